@@ -1,0 +1,5 @@
+#pragma once
+
+// The desktop's error sound ("dialog-error" of the sound theme), or the plain beep where
+// no sound service is available. The sound library is loaded on first use, not at start.
+void playErrorSound();

@@ -1,0 +1,120 @@
+#include "platform/form.h"
+
+#include "platform/dispatch.h"
+#include "platform/qt_conversions.h"
+
+#include <QLayout>
+
+namespace {
+TForm*& activeForm() {
+    static TForm* form = nullptr;
+    return form;
+}
+} // namespace
+
+TForm::TForm() : client_(new QWidget(this)) {
+    setCentralWidget(client_);
+    client_->setAutoFillBackground(true);
+}
+
+TForm::~TForm() {
+    if (activeForm() == this)
+        activeForm() = nullptr;
+}
+
+void TForm::SetCaption(std::string_view caption) { setWindowTitle(toQString(caption)); }
+
+void TForm::SetPosition(int left, int top) { move(left, top); }
+
+void TForm::SetClientSize(int width, int height) { client_->setFixedSize(width, height); }
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    layout()->setSizeConstraint(style == bsSingle ? QLayout::SetFixedSize
+                                                  : QLayout::SetDefaultConstraint);
+}
+
+void TForm::SetBorderIcons(int icons) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons & biMaximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void TForm::SetColor(TColor color) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, toQColor(color, palette));
+    client_->setPalette(palette);
+}
+
+void TForm::SetFont(const TFont& font) { applyFont(*this, font, QPalette::WindowText); }
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
+    tabOrder_.assign(order);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(&tabOrder_[i - 1]->widget(), &tabOrder_[i]->widget());
+}
+
+void TForm::Show() {
+    show();
+    activateWindow();
+    raise();
+    Dispatch([this] {
+        for (TWinControl* control : tabOrder_) {
+            if (control->CanFocus()) {
+                control->SetFocus();
+                return;
+            }
+        }
+    });
+}
+
+void TForm::Close() { close(); }
+
+TForm* TForm::ActiveForm() { return activeForm(); }
+
+void TForm::Reactivate() {
+    activateWindow();
+    if (active_ && active_->CanFocus())
+        active_->widget().setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::focusControl(TWinControl& control) {
+    const bool changed = active_ != &control;
+    // Recorded before Qt's own focus event arrives, so that event sees no change.
+    active_ = &control;
+    control.widget().setFocus(Qt::OtherFocusReason);
+    if (changed)
+        enter(control, true);
+}
+
+void TForm::controlFocused(TWinControl& control, Qt::FocusReason reason) {
+    if (&control == active_)
+        return;
+    const bool returning =
+        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (returning && active_ && active_->CanFocus()) {
+        active_->widget().setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    active_ = &control;
+    enter(control, reason != Qt::MouseFocusReason);
+}
+
+void TForm::controlHiding(TWinControl& control) {
+    if (active_ == &control)
+        active_ = nullptr;
+    // Otherwise Qt passes the focus on to the next control, and its OnEnter would run.
+    control.widget().clearFocus();
+}
+
+void TForm::enter(TWinControl& control, bool byKeyboard) {
+    activeForm() = this;
+    if (byKeyboard)
+        control.enteredByKeyboard();
+    if (control.OnEnter)
+        control.OnEnter(&control);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/colors.h"
+#include "platform/control.h"
+#include "platform/font.h"
+
+#include <QMainWindow>
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+enum class TFormBorderStyle { bsSizeable, bsSingle };
+using enum TFormBorderStyle;
+
+// A top-level window with a menu bar and a client area. It keeps track of its active
+// control itself, because Qt only delivers focus to an active window: OnEnter runs once
+// per change of the active control, from a handler's SetFocus as from Qt's focus events.
+class TForm : public QMainWindow, public TObject {
+public:
+    TForm();
+    ~TForm() override;
+
+    QWidget* ClientArea() const { return client_; }
+    void SetCaption(std::string_view caption);
+    void SetPosition(int left, int top);
+    void SetClientSize(int width, int height);
+    void SetBorderStyle(TFormBorderStyle style);
+    void SetBorderIcons(int icons);
+    void SetColor(TColor color);
+    void SetFont(const TFont& font);
+    // Tab goes through these in order, then back to the first.
+    void SetTabOrder(std::initializer_list<TWinControl*> order);
+
+    // Shows the window and gives the focus to the first control in tab order.
+    void Show();
+    void Close();
+    TWinControl* ActiveControl() const { return active_; }
+
+    // The form whose control most recently became active.
+    static TForm* ActiveForm();
+    // Takes the window and its active control's focus back after a modal box.
+    void Reactivate();
+
+private:
+    friend class TWinControl;
+    void focusControl(TWinControl& control);
+    void controlFocused(TWinControl& control, Qt::FocusReason reason);
+    void controlHiding(TWinControl& control);
+    void enter(TWinControl& control, bool byKeyboard);
+
+    QWidget* client_;
+    TWinControl* active_ = nullptr;
+    std::vector<TWinControl*> tabOrder_;
+};

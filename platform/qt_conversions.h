@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/colors.h"
+#include "platform/font.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include <string_view>
+
+QString toQString(std::string_view utf8);
+std::string toUtf8(const QString& text);
+QColor toQColor(TColor color, const QPalette& palette);
+QFont toQFont(const TFont& font);
+// Paints `font` onto the widget, its colour as the text colour of `role`.
+void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole role);

@@ -1,0 +1,36 @@
+#include "platform/real_desktop.h"
+
+#include "platform/application.h"
+#include "platform/bare_name.h"
+#include "platform/error_sound.h"
+#include "platform/message_box.h"
+#include "platform/qt_conversions.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+void RealDesktop::showMessage(const std::string& title, const std::string& text,
+                              MessageIcon icon) {
+    runMessageBox(title, text, icon);
+}
+
+void RealDesktop::errorSound() { playErrorSound(); }
+
+void RealDesktop::open(const std::string& bareName) {
+    const QString dataFolder = QFileInfo(toQString(Application->HelpFile)).absolutePath();
+    const auto target = locateBareName(toQString(bareName), searchFoldersOfProcess(dataFolder));
+    if (!target)
+        return;
+    if (target->action == BareNameTarget::Action::Start)
+        QProcess::startDetached(target->path, {});
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(target->path));
+}
+
+// Linux has no help viewer that takes a context number; the closest is to open the help
+// file itself with the desktop's viewer for it, which shows its beginning (context 0).
+void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
+}

@@ -1,0 +1,103 @@
+#include "window_fixture.h"
+
+#include "leukogram/field_table.h"
+
+#include <QFontInfo>
+#include <QMenuBar>
+
+namespace {
+
+QRect rect(const QWidget* widget) { return widget->geometry(); }
+
+} // namespace
+
+TEST_F(WindowTest, TheWindowHasItsCaptionFixedClientSizeAndNoMaximise) {
+    EXPECT_EQ(form->windowTitle().toStdString(), "Расчет индекса интоксикации Каль-Калифа");
+    EXPECT_EQ(form->ClientArea()->size(), QSize(447, 263));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->size().height(), 263 + form->menuBar()->height());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
+    EXPECT_EQ(rect(form->Panel1), QRect(0, 0, 447, 185));
+    EXPECT_EQ(rect(form->Panel2), QRect(0, 192, 447, 71));
+    EXPECT_EQ(rect(form->Label1), QRect(224, 8, 209, 153));
+    EXPECT_EQ(rect(form->Label2), QRect(224, 128, 209, 49));
+    EXPECT_EQ(rect(form->Button1), QRect(8, 5, 433, 58));
+    EXPECT_EQ(rect(form->Button2), QRect(8, 6, 432, 57));
+
+    const QRect fieldRects[] = {{8, 24, 51, 24},   {8, 64, 50, 24},   {8, 104, 50, 24},
+                                {8, 152, 50, 24},  {136, 24, 50, 24}, {136, 64, 50, 24},
+                                {136, 104, 50, 24}, {136, 152, 50, 24}};
+    const int labelWidths[] = {108, 100, 33, 67, 74, 60, 69, 75};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i + 1);
+        const TLabeledEdit* field = fields()[i];
+        EXPECT_EQ(rect(field), fieldRects[i]);
+        EXPECT_EQ(field->parentWidget(), form->Panel1);
+        const QRect label = rect(field->EditLabel);
+        EXPECT_EQ(label, QRect(fieldRects[i].left(), fieldRects[i].top() - 16, labelWidths[i], 13));
+        EXPECT_EQ(field->EditLabel->Caption(), leukogram::fields[i].caption);
+        // The substitute font must fit the designed caption widths.
+        EXPECT_LE(field->EditLabel->fontMetrics().horizontalAdvance(field->EditLabel->text()),
+                  labelWidths[i]);
+        EXPECT_EQ(field->Text(), "");
+    }
+}
+
+struct FontCase {
+    const char* control;
+    int pixels;
+    bool bold;
+    bool underline;
+    QColor colour;
+};
+
+TEST_F(WindowTest, FontsAndColoursFollowTheDesign) {
+    const auto check = [](const QWidget* widget, QPalette::ColorRole role, const FontCase& want) {
+        SCOPED_TRACE(want.control);
+        EXPECT_EQ(widget->font().pixelSize(), want.pixels);
+        EXPECT_EQ(widget->font().bold(), want.bold);
+        EXPECT_EQ(widget->font().underline(), want.underline);
+        EXPECT_EQ(widget->palette().color(role), want.colour);
+        EXPECT_EQ(QFontInfo(widget->font()).family(), "Liberation Sans");
+    };
+    const QColor windowText = form->palette().color(QPalette::WindowText);
+    check(form->Label1, QPalette::WindowText, {"Label1", 13, true, false, navy});
+    check(form->Label2, QPalette::WindowText, {"Label2", 11, true, true, navy});
+    check(form->Button1, QPalette::ButtonText, {"Button1", 16, true, false, windowText});
+    check(form->Button2, QPalette::ButtonText, {"Button2", 16, true, false, windowText});
+    for (const TLabeledEdit* field : fields()) {
+        check(field, QPalette::Text, {"field", 13, true, false, QColor(0, 0, 255)});
+        check(field->EditLabel, QPalette::WindowText, {"field label", 11, true, false, windowText});
+    }
+    EXPECT_EQ(form->Button1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(form->Label1->wordWrap());
+    EXPECT_TRUE(form->Label2->wordWrap());
+}
+
+TEST_F(WindowTest, TheHintLabelLiesInFrontOfTheIndexLabel) {
+    const QObjectList& children = form->Panel1->children();
+    EXPECT_GT(children.indexOf(form->Label2), children.indexOf(form->Label1));
+    EXPECT_TRUE(form->Label2->autoFillBackground());
+}
+
+TEST_F(WindowTest, TheMenuHasOneDropDownWithItsShortcutsShown) {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text().toStdString(), "&Меню    ");
+    EXPECT_EQ(bar[0]->statusTip().toStdString(), "Alt+M рус");
+
+    const QList<QAction*> items = form->N1->dropDown()->actions();
+    ASSERT_EQ(items.size(), 3);
+    const char* captions[] = {"База данных", "Справка", "Выход"};
+    const char* shortcuts[] = {"Ctrl+B", "F1", "Alt+F4"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i]->text().toStdString(), captions[i]);
+        EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::NativeText).toStdString(),
+                  shortcuts[i]);
+    }
+}

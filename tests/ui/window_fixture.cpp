@@ -1,0 +1,49 @@
+#include "window_fixture.h"
+
+void WindowTest::SetUp() {
+    form = std::make_unique<TForm1>();
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::TearDown() { form.reset(); }
+
+void WindowTest::type(const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClicks(target, text);
+}
+
+void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClick(target, key, modifiers);
+}
+
+void WindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void WindowTest::fill(const std::array<std::string, 8>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        fields()[i]->SetText(texts[i]);
+}
+
+std::array<TLabeledEdit*, 8> WindowTest::fields() const {
+    return {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4,
+            form->LabeledEdit5, form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8};
+}
+
+std::vector<std::string> WindowTest::messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : desktop->messages)
+        texts.push_back(message.text);
+    return texts;
+}
+
+QColor WindowTest::label1Colour() const {
+    return form->Label1->palette().color(QPalette::WindowText);
+}
+
+void WindowTest::expectFocusOn(TWinControl* control) const {
+    EXPECT_EQ(form->ActiveControl(), control);
+    EXPECT_EQ(QApplication::focusWidget(), &control->widget());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "modal_watchdog.h"
+#include "platform/application.h"
+#include "recording_desktop.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The real window, shown and active on the offscreen platform, with the desktop recorded.
+// Tests drive it as a user does: keys go to whatever has Qt's focus, clicks to a widget.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void type(const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void click(QWidget* widget);
+    void fill(const std::array<std::string, 8>& texts);
+    std::array<TLabeledEdit*, 8> fields() const;
+    std::vector<std::string> messageTexts() const;
+    QColor label1Colour() const;
+    // Fails unless the layer's active control and Qt's focus both are `control`.
+    void expectFocusOn(TWinControl* control) const;
+
+    RecordingDesktopScope desktop;
+    ModalWatchdog watchdog;
+    std::unique_ptr<TForm1> form;
+};
+
+inline const std::string fieldOneHint = "в норме сегментоядерных 65-67%";
+inline const QColor navy(0, 0, 128);
+inline const QColor red(255, 0, 0);

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build test run package clean
 
 deps:
 	./scripts/install-deps
@@ -19,6 +19,12 @@ test: build
 
 run: build
 	$(BUILD_DIR)/app/tamrel
+
+# A Debian package installs under /usr, and the help file path compiled into the program
+# is derived from the prefix again rather than kept from an earlier configuration.
+package: override CMAKE_FLAGS := -DCMAKE_INSTALL_PREFIX=/usr -UTAMREL_HELP_FILE $(CMAKE_FLAGS)
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
+#include "platform/lean_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,7 @@ void TApplication::Initialize() {
     qInstallMessageHandler(previous);
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setStyle(new LeanStyle);
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }

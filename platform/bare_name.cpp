@@ -6,13 +6,15 @@
 
 namespace {
 
+// A program is an executable file, anything else a document: an executable is never opened
+// as a document, so one in the current folder is not run that way either.
 std::optional<QString> findInFolder(const QString& folder, const QString& name,
                                     bool wantExecutable) {
     if (folder.isEmpty())
         return std::nullopt;
     const QDir dir(folder);
     const auto acceptable = [wantExecutable](const QFileInfo& info) {
-        return info.isFile() && (!wantExecutable || info.isExecutable());
+        return info.isFile() && info.isExecutable() == wantExecutable;
     };
     const QFileInfo exact(dir, name);
     if (acceptable(exact))

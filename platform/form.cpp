@@ -50,7 +50,8 @@ void TForm::SetColor(TColor color) {
     client_->setPalette(palette);
 }
 
-void TForm::SetFont(const TFont& font) { applyFont(*this, font, QPalette::WindowText); }
+// The controls take the form's font; the menu bar keeps the desktop's menu font.
+void TForm::SetFont(const TFont& font) { applyFont(*client_, font, QPalette::WindowText); }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     tabOrder_.assign(order);
@@ -96,8 +97,13 @@ void TForm::controlFocused(TWinControl& control, Qt::FocusReason reason) {
         return;
     const bool returning =
         reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    if (returning && active_ && active_->CanFocus()) {
-        active_->widget().setFocus(Qt::OtherFocusReason);
+    if (returning) {
+        // Qt picks a control when the window comes back; the active one takes the focus back,
+        // and where there is none (it was hidden) nobody gets it.
+        if (active_ && active_->CanFocus())
+            active_->widget().setFocus(Qt::OtherFocusReason);
+        else
+            control.widget().clearFocus();
         return;
     }
     active_ = &control;

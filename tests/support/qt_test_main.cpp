@@ -1,5 +1,8 @@
 // Window tests run on the offscreen platform unless another one is set, so they need no
-// display, not even to list the tests.
+// display, not even to list the tests. They run in the comma locale the program is made
+// for, whatever the developer's shell has; a run under another locale names it in
+// TAMREL_TEST_LOCALE. (Qt takes the separator from LC_ALL even where that locale is not
+// generated.)
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,8 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* locale = std::getenv("TAMREL_TEST_LOCALE");
+    setenv("LC_ALL", locale ? locale : "ru_RU.UTF-8", 1);
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argv[0]);
     Application->Initialize();

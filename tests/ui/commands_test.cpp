@@ -51,6 +51,7 @@ TEST_F(WindowTest, EnterInTheLastFieldOfAResultGoesToClearWithoutAnError) {
 }
 
 TEST_F(WindowTest, TabCyclesThroughTheFieldsAndTheVisibleButtonOnly) {
+    fill({"0", "0", "0", "0", "0", "0", "0", "0"});
     std::vector<QWidget*> visited;
     for (int i = 0; i < 10; ++i) {
         press(Qt::Key_Tab);

@@ -9,9 +9,17 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() { form.reset(); }
 
 void WindowTest::type(const QString& text) {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
-    QTest::keyClicks(target, text);
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, static_cast<char>(c.unicode()));
+        } else {
+            // QTest names keys from ASCII only; other letters are sent with their own text.
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -1,0 +1,175 @@
+// The core's conversions side by side with their C library counterparts, and a whole
+// calculation; after the run, each pair's ratio (ours / libc) is printed.
+
+#include "leukogram/intoxication_index.h"
+#include "leukogram/number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr char separator = ',';
+
+const std::array<std::string, 8> shareTexts = {"65", "4", "1", "0", "67,6", "16,9", "2,6", "21,4"};
+
+// The same texts with the C library's full stop.
+const std::array<std::string, 8> pointTexts = [] {
+    std::array<std::string, 8> texts = shareTexts;
+    for (std::string& text : texts) {
+        for (char& c : text) {
+            c = c == separator ? '.' : c;
+        }
+    }
+    return texts;
+}();
+
+// Remaining shares and sums, as the hints and the sum warning write them.
+constexpr std::array<double, 8> generalValues = {35, 34.5, -10, 2.6, 98, 0.05, 39.65979646158425,
+                                                 100};
+
+// Indexes, as the index line writes them.
+constexpr std::array<double, 8> indexValues = {76.0 / 84, 10, 3, 1.25, 0.15, 123.45, 0.8, 2.5};
+
+const leukogram::FieldTexts typicalLeukogram = {"65", "4", "1", "0", "0", "6", "22", "2"};
+
+void readShare(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            leukogram::readShare(shareTexts[i++ % shareTexts.size()], separator));
+    }
+}
+
+void strtod(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strtod(pointTexts[i++ % pointTexts.size()].c_str(), nullptr));
+    }
+}
+
+void generalText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            leukogram::generalText(generalValues[i++ % generalValues.size()], separator));
+    }
+}
+
+void snprintfGeneral(benchmark::State& state) {
+    std::size_t i = 0;
+    char text[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            std::snprintf(text, sizeof text, "%.15g", generalValues[i++ % generalValues.size()]));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void indexText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            leukogram::indexText(indexValues[i++ % indexValues.size()], separator));
+    }
+}
+
+void snprintfIndex(benchmark::State& state) {
+    std::size_t i = 0;
+    char text[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            std::snprintf(text, sizeof text, "%.1f", indexValues[i++ % indexValues.size()]));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void calculate(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(leukogram::calculate(typicalLeukogram, separator));
+    }
+}
+
+struct Pair {
+    const char* ours;
+    const char* libc;
+};
+constexpr Pair pairs[] = {
+    {"readShare", "strtod"}, {"generalText", "snprintfGeneral"}, {"indexText", "snprintfIndex"}};
+constexpr double calculateGoalNanoseconds = 1000;
+
+// Keeps each benchmark's median time (or its single run's time) for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+                nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void printSummary() const {
+        std::printf("\nours / libc (median real time per call)\n");
+        for (const Pair& pair : pairs) {
+            if (ran(pair.ours) && ran(pair.libc)) {
+                const double ours = nanoseconds_.at(pair.ours);
+                const double libc = nanoseconds_.at(pair.libc);
+                std::printf("  %-12s %8.1f ns   %-16s %8.1f ns   %.2fx (goal <= 1.00x)\n",
+                            pair.ours, ours, pair.libc, libc, ours / libc);
+            }
+        }
+        if (ran("calculate")) {
+            std::printf("  %-12s %8.1f ns   (goal < %.0f ns)\n", "calculate",
+                        nanoseconds_.at("calculate"), calculateGoalNanoseconds);
+        }
+    }
+
+private:
+    bool ran(const std::string& name) const { return nanoseconds_.count(name) != 0; }
+
+    std::map<std::string, double> nanoseconds_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const auto& [name, function] :
+         std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+             {"readShare", readShare},
+             {"strtod", strtod},
+             {"generalText", generalText},
+             {"snprintfGeneral", snprintfGeneral},
+             {"indexText", indexText},
+             {"snprintfIndex", snprintfIndex},
+             {"calculate", calculate}}) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kNanosecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
+    // Repetitions in random order keep a slow start or a drifting clock from favouring either
+    // side of a pair; a later flag on the command line still overrides this.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printSummary();
+}

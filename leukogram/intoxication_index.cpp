@@ -1,0 +1,60 @@
+#include "leukogram/intoxication_index.h"
+
+#include "leukogram/extended_precision.h"
+#include "leukogram/failure.h"
+#include "leukogram/general_text.h"
+#include "leukogram/index_text.h"
+#include "leukogram/joined_text.h"
+#include "leukogram/shares.h"
+#include "leukogram/ten_decimal_rounding.h"
+
+#include <string_view>
+
+namespace leukogram {
+
+namespace {
+
+constexpr std::string_view indexPrefix = "Индекс Каль-Калифа равен  ";
+constexpr std::string_view indexSuffix = " при норме 0,3-1,5 усл.ед.";
+constexpr std::string_view severePrefix = "Индекс Каль-Калифа равен ";
+constexpr std::string_view severeSuffix = " АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!";
+constexpr std::string_view sumPrefix = "сумма процентов не может быть равна ";
+constexpr std::string_view sumSuffix = " !";
+constexpr std::string_view sumAdvice = " проверьте правильность введенных данных!";
+
+constexpr double severeAbove = 3;
+constexpr double expectedSum = 100;
+
+// With double inputs no extended-precision step can overflow, and the only invalid operation
+// possible is 0/0; so a zero denominator and an infinite double are exactly the failures.
+double intoxicationIndex(const Shares& shares) {
+    const auto [s, p, yu, mi, pl, mo, l, e] = shares;
+    const long double numerator = (2.0L * p + s + 3.0L * yu + 4.0L * mi) * (pl + 1.0L);
+    const long double denominator = (static_cast<long double>(mo) + l) * (e + 1.0L);
+    if (denominator == 0) {
+        throw ArithmeticFailure("the index divides by zero");
+    }
+    return finiteDouble(numerator / denominator);
+}
+
+} // namespace
+
+Calculation calculate(const FieldTexts& texts, char separator) {
+    const Shares shares = readShares(texts, fields.size(), separator);
+    const ExtendedPrecisionScope scope;
+    const double index = intoxicationIndex(shares);
+    const double sum = finiteDouble(shareSum(shares));
+    const double roundedSum = roundedToTenDecimals(sum);
+    const bool severe = index > severeAbove;
+    const std::string valueText = indexText(index, separator);
+    return {index, sum,
+            severe ? joined({severePrefix, valueText, severeSuffix})
+                   : joined({indexPrefix, valueText, indexSuffix}),
+            roundedSum == expectedSum
+                ? std::nullopt
+                : std::optional(joined(
+                      {sumPrefix, generalText(roundedSum, separator), sumSuffix, sumAdvice})),
+            severe};
+}
+
+} // namespace leukogram

@@ -1,0 +1,32 @@
+#include "leukogram/ten_decimal_rounding.h"
+
+#include "leukogram/decimal_form.h"
+#include "leukogram/exact_rounding.h"
+
+namespace leukogram {
+
+namespace {
+
+constexpr int decimalPlaces = 10;
+
+} // namespace
+
+double roundedToTenDecimals(double value) {
+    if (value == 0) {
+        return 0.0;
+    }
+    const Decimal form = decimalForm(value);
+    // From 10^7 on, the 18 digits end at the tenth decimal or before: nothing to round.
+    if (form.exponent >= -decimalPlaces) {
+        return value;
+    }
+    const Decimal kept = roundedAt(form, -decimalPlaces);
+    if (kept.coefficient == 0) {
+        return 0.0;
+    }
+    const double magnitude =
+        toDouble(timesPowerOfTen({kept.coefficient, 0}, -decimalPlaces, doubleBits));
+    return value < 0 ? -magnitude : magnitude;
+}
+
+} // namespace leukogram

@@ -1,0 +1,95 @@
+#!/bin/sh
+# Drives the real program on the X server in DISPLAY: finds its window, checks caption and
+# size, types, opens the database program with Ctrl+B and closes with Alt+F4.
+# Usage: window_session.sh PROGRAM
+set -eu
+
+program=$1
+expected_caption='Расчет индекса интоксикации Каль-Калифа'
+client_width=447
+client_height=263
+menu_bar_limit=60
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && ! gone; then
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 2' HUP INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/stderr" ]; then
+        echo "--- program's stderr:" >&2
+        cat "$work/stderr" >&2
+    fi
+    exit 1
+}
+
+# Polls COMMAND every 0.1 s for up to SECONDS.
+wait_for() {
+    seconds=$1
+    shift
+    tries=$((seconds * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The database program stand-in records how many arguments it was started with.
+mkdir "$work/bin"
+cat >"$work/bin/vosta.exe" <<EOF
+#!/bin/sh
+echo "\$#" >"$work/marker"
+EOF
+chmod +x "$work/bin/vosta.exe"
+
+# Core dumps would only litter the build tree; a crash still shows as a signal exit.
+ulimit -c 0
+PATH="$work/bin:$PATH" "$program" 2>"$work/stderr" &
+pid=$!
+
+window_shown() {
+    gone && fail "the program exited before showing a window"
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for 20 window_shown || fail "no visible window of the program within 20 s"
+
+caption=$(xdotool getwindowname "$window")
+[ "$caption" = "$expected_caption" ] ||
+    fail "caption is '$caption', expected '$expected_caption'"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq "$client_width" ] || fail "window is $WIDTH wide, expected $client_width"
+[ "$HEIGHT" -gt "$client_height" ] && [ "$HEIGHT" -lt $((client_height + menu_bar_limit)) ] ||
+    fail "window is $HEIGHT tall, expected a $client_height client area plus a menu bar"
+
+# No window manager runs here to hand the window the keyboard; make sure it has it.
+xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
+
+xdotool type --delay 50 65
+xdotool key ctrl+b
+marker_written() {
+    gone && fail "the program exited on Ctrl+B"
+    [ -s "$work/marker" ]
+}
+wait_for 10 marker_written || fail "Ctrl+B did not start vosta.exe found on PATH within 10 s"
+arguments=$(cat "$work/marker")
+[ "$arguments" = 0 ] || fail "vosta.exe was started with $arguments arguments, expected none"
+
+xdotool key alt+F4
+wait_for 5 gone || fail "the program still runs 5 s after Alt+F4"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program exited with $status after Alt+F4, expected 0"
+echo "PASS: window shown, keys reached it, vosta.exe started, Alt+F4 exited 0"

@@ -1,0 +1,278 @@
+// Each header states its functions' contracts as examples; these tests assert exactly those.
+
+#include "leukogram/decimal_form.h"
+#include "leukogram/digit_notation.h"
+#include "leukogram/entry_guidance.h"
+#include "leukogram/exact_rounding.h"
+#include "leukogram/extended_precision.h"
+#include "leukogram/field_table.h"
+#include "leukogram/intoxication_index.h"
+#include "leukogram/joined_text.h"
+#include "leukogram/key_filter.h"
+#include "leukogram/number_syntax.h"
+#include "leukogram/number_text.h"
+#include "leukogram/power_of_ten.h"
+#include "leukogram/share_value.h"
+#include "leukogram/shares.h"
+#include "leukogram/short_text.h"
+#include "leukogram/ten_decimal_rounding.h"
+
+#include "same_double.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace leukogram;
+
+TEST(ContractExamples, ExactRounding) {
+    EXPECT_EQ(timesPowerOfTen({3, -1}, 1, 64), (BinaryNumber{15, 0}));
+    EXPECT_EQ(timesPowerOfTen({3, 0}, 1, 3), (BinaryNumber{4, 3}));
+    EXPECT_EQ(timesPowerOfTen({676, 0}, -1, 64), (BinaryNumber{0x8733333333333333, -57}));
+    EXPECT_EQ(timesPowerOfTen({1, 0}, -1, 4), (BinaryNumber{13, -7}));
+    EXPECT_EQ(rounded({0b1011, 0}, 3), (BinaryNumber{6, 1}));
+    EXPECT_EQ(rounded({0b1011, 0}, 4), (BinaryNumber{0b1011, 0}));
+    EXPECT_EQ(roundedToInteger({5, -1}), 2U);
+    EXPECT_EQ(roundedToInteger({7, -1}), 4U);
+    EXPECT_EQ(roundedToInteger({3, 4}), 48U);
+    EXPECT_EQ(binaryOf(1.5), (BinaryNumber{3ULL << 51, -52}));
+    EXPECT_EQ(binaryOf(1e-5), (BinaryNumber{0x14F8B588E368F1, -69}));
+    EXPECT_TRUE(sameDouble(toDouble({3, -1}), 1.5));
+    EXPECT_TRUE(sameDouble(toDouble({0x1FFFFFFFFFFFFF, 971}), DBL_MAX));
+}
+
+TEST(ContractExamples, PowerOfTen) {
+    EXPECT_EQ(powerOfTen(0), 1);
+    EXPECT_EQ(powerOfTen(27), 1e27L);
+    EXPECT_TRUE(std::isinf(powerOfTen(4933)));
+    EXPECT_EQ(scaledByPowerOfTen(15, -1), 1.5L);
+    EXPECT_EQ(scaledByPowerOfTen(3, 2), 300);
+    EXPECT_EQ(scaledByPowerOfTen(0, 5000), 0);
+    EXPECT_TRUE(std::isinf(scaledByPowerOfTen(1, 4933)));
+    EXPECT_EQ(scaledByPowerOfTen(1, -5000), 0);
+}
+
+TEST(ContractExamples, ExtendedPrecision) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_UPWARD);
+    int roundingInside = 0;
+    int inexactInside = 0;
+    {
+        ExtendedPrecisionScope scope;
+        roundingInside = std::fegetround();
+        volatile long double one = 1;
+        volatile long double third = one / 3;
+        static_cast<void>(third);
+        inexactInside = std::fetestexcept(FE_INEXACT);
+    }
+    const int roundingAfter = std::fegetround();
+    const int inexactAfter = std::fetestexcept(FE_INEXACT);
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(roundingInside, FE_TONEAREST);
+    EXPECT_NE(inexactInside, 0);
+    EXPECT_EQ(roundingAfter, FE_UPWARD);
+    EXPECT_EQ(inexactAfter, 0);
+
+    EXPECT_TRUE(sameDouble(finiteDouble(1.5L), 1.5));
+    EXPECT_TRUE(sameDouble(finiteDouble(1e-400L), 0));
+    EXPECT_THROW(finiteDouble(1e309L), ArithmeticFailure);
+}
+
+TEST(ContractExamples, NumberSyntax) {
+    EXPECT_EQ(parseNumberSyntax(" -12,5E3 ", ','), (NumberSyntax{true, "12", "5", 3}));
+    EXPECT_EQ(parseNumberSyntax(",", ','), (NumberSyntax{false, "", "", 0}));
+    EXPECT_EQ(parseNumberSyntax("5E", ','), (NumberSyntax{false, "5", "", 0}));
+    EXPECT_EQ(parseNumberSyntax("1e-4999", ','), (NumberSyntax{false, "1", "", -4999}));
+    EXPECT_EQ(parseNumberSyntax("1E5001", ','), std::nullopt);
+    EXPECT_EQ(parseNumberSyntax("- 5", ','), std::nullopt);
+    EXPECT_EQ(parseNumberSyntax("\t5", ','), std::nullopt);
+    EXPECT_EQ(parseNumberSyntax("2.5", ','), std::nullopt);
+}
+
+TEST(ContractExamples, ShareValue) {
+    EXPECT_TRUE(sameDouble(shareValue({false, "67", "6", 0}), 67.6));
+    EXPECT_TRUE(sameDouble(shareValue({true, "", "5", 1}), -5));
+    EXPECT_TRUE(sameDouble(shareValue({true, "0", "", 0}), -0.0));
+    EXPECT_TRUE(sameDouble(shareValue({false, "1", "", -400}), 0));
+    EXPECT_TRUE(sameDouble(shareValue({false, "0", "", 4999}), 0));
+    EXPECT_THROW(shareValue({false, "1", "", 309}), ArithmeticFailure);
+}
+
+TEST(ContractExamples, ReadShare) {
+    EXPECT_TRUE(sameDouble(readShare(" 7 ", ','), 7));
+    EXPECT_TRUE(sameDouble(readShare(",", ','), 0));
+    EXPECT_TRUE(sameDouble(readShare(",5", ','), 0.5));
+    EXPECT_TRUE(sameDouble(readShare("-1,5E2", ','), -150));
+    EXPECT_TRUE(sameDouble(readShare("5E", ','), 5));
+    EXPECT_TRUE(sameDouble(readShare("1E-400", ','), 0));
+    EXPECT_TRUE(sameDouble(readShare("2.5", '.'), 2.5));
+    EXPECT_THROW(readShare("", ','), UnreadableNumber);
+    EXPECT_THROW(readShare("2.5", ','), UnreadableNumber);
+    EXPECT_THROW(readShare("1,2,3", ','), UnreadableNumber);
+    EXPECT_THROW(readShare("1E309", ','), ArithmeticFailure);
+}
+
+TEST(ContractExamples, DecimalForm) {
+    EXPECT_EQ(decimalForm(0.15), (Decimal{149999999999999994, -18}));
+    EXPECT_EQ(decimalForm(-20), (Decimal{200000000000000000, -16}));
+    EXPECT_EQ(decimalForm(1e22), (Decimal{100000000000000000, 5}));
+    EXPECT_EQ(roundedAt({125, -2}, -1), (Decimal{13, -1}));
+    EXPECT_EQ(roundedAt({149, -2}, 0), (Decimal{1, 0}));
+    EXPECT_EQ(roundedAt({125, -2}, -3), (Decimal{125, -2}));
+    EXPECT_EQ(roundedAt({4, -2}, -1), (Decimal{0, -1}));
+    EXPECT_EQ(roundedAt({96, -2}, -1), (Decimal{10, -1}));
+    const DecimalDigits fifteen = digitsOf({1500, -2});
+    EXPECT_EQ(fifteen.view(), "15");
+    EXPECT_EQ(fifteen.exponent, 2);
+    const DecimalDigits tiny = digitsOf({7, -5});
+    EXPECT_EQ(tiny.view(), "7");
+    EXPECT_EQ(tiny.exponent, -4);
+    EXPECT_EQ(digitsOf({0, -1}).view(), "");
+}
+
+std::string wholePart(std::string_view digits, int exponent) {
+    DecimalDigits d{};
+    std::copy(digits.begin(), digits.end(), d.digits.begin());
+    d.count = static_cast<int>(digits.size());
+    d.exponent = exponent;
+    ShortText text;
+    appendWholePart(text, d);
+    return text.str();
+}
+
+std::string scientific(std::string_view digits, int exponent) {
+    DecimalDigits d{};
+    std::copy(digits.begin(), digits.end(), d.digits.begin());
+    d.count = static_cast<int>(digits.size());
+    d.exponent = exponent;
+    ShortText text;
+    appendScientific(text, d, ',');
+    return text.str();
+}
+
+TEST(ContractExamples, DigitNotation) {
+    EXPECT_EQ(wholePart("345", 2), "34");
+    EXPECT_EQ(wholePart("2", 2), "20");
+    EXPECT_EQ(wholePart("5", -1), "0");
+    EXPECT_EQ(scientific("123", 4), "1,23E3");
+    EXPECT_EQ(scientific("1", -4), "1E-5");
+    EXPECT_EQ(scientific("1", 16), "1E15");
+    EXPECT_EQ(scientific("5", 1), "5E0");
+}
+
+TEST(ContractExamples, ShortText) {
+    ShortText text;
+    text.append('-');
+    text.append("1,5");
+    text.appendInteger(307);
+    EXPECT_EQ(text.str(), "-1,5307");
+}
+
+TEST(ContractExamples, GeneralText) {
+    EXPECT_EQ(generalText(34.5, ','), "34,5");
+    EXPECT_EQ(generalText(-20, ','), "-20");
+    EXPECT_EQ(generalText(-0.0, ','), "0");
+    EXPECT_EQ(generalText(0.0001, ','), "0,0001");
+    EXPECT_EQ(generalText(0.00001, ','), "1E-5");
+    EXPECT_EQ(generalText(1e15, ','), "1E15");
+    EXPECT_EQ(generalText(1234.5e15, ','), "1,2345E18");
+    EXPECT_EQ(generalText(99.99999999999999, ','), "100");
+    EXPECT_EQ(generalText(2.5, '.'), "2.5");
+}
+
+TEST(ContractExamples, IndexText) {
+    EXPECT_EQ(indexText(76.0 / 84, ','), "0,9");
+    EXPECT_EQ(indexText(10, ','), "10,0");
+    EXPECT_EQ(indexText(1.25, ','), "1,3");
+    EXPECT_EQ(indexText(0.15, ','), "0,1");
+    EXPECT_EQ(indexText(0.05, ','), "0,1");
+    EXPECT_EQ(indexText(-0.04, ','), "0,0");
+    EXPECT_EQ(indexText(123.45, ','), "123,0");
+    EXPECT_EQ(indexText(999.95, ','), "1E3");
+    EXPECT_EQ(indexText(-1234.5, ','), "-1,23E3");
+    EXPECT_EQ(indexText(2.5, '.'), "2.5");
+}
+
+TEST(ContractExamples, TenDecimalRounding) {
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(99.99999999999999), 100));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(2.6000000000000085), 2.6));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(3.99680288865056e-15), 0.0));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(-1e-11), 0.0));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(5e-11), 1e-10));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(-0.12345678906), -0.1234567891));
+    EXPECT_TRUE(sameDouble(roundedToTenDecimals(12345678.123456789), 12345678.123456789));
+}
+
+TEST(ContractExamples, FieldTable) {
+    EXPECT_EQ(fields[0].symbol, "S");
+    EXPECT_EQ(fields[0].control, "LabeledEdit1");
+    EXPECT_EQ(fields[0].caption, "сегментоядерные");
+    EXPECT_EQ(fields[7].symbol, "E");
+    EXPECT_EQ(fields[7].control, "LabeledEdit8");
+}
+
+TEST(ContractExamples, Shares) {
+    EXPECT_EQ(readShares({"65", "4,5", "x"}, 2, ','), (Shares{65, 4.5, 0, 0, 0, 0, 0, 0}));
+    EXPECT_THROW(readShares({"65", ""}, 2, ','), UnreadableNumber);
+    const ExtendedPrecisionScope scope;
+    EXPECT_TRUE(
+        sameDouble(static_cast<double>(shareSum(Shares{67.6, 7.1, 1.2, 0.1, 0.5, 4, 16.9, 2.6})),
+                   99.99999999999999));
+}
+
+TEST(ContractExamples, JoinedText) {
+    EXPECT_EQ(joined({"сумма ", "98", " !"}), "сумма 98 !");
+    EXPECT_EQ(joined({}), "");
+}
+
+TEST(ContractExamples, KeyFilter) {
+    EXPECT_EQ(filterKey(U'7', ','), (KeyDecision{U'7', false}));
+    EXPECT_EQ(filterKey(U'.', ','), (KeyDecision{U',', false}));
+    EXPECT_EQ(filterKey(U',', '.'), (KeyDecision{U'.', false}));
+    EXPECT_EQ(filterKey(8, ','), (KeyDecision{8, false}));
+    EXPECT_EQ(filterKey(13, ','), (KeyDecision{13, true}));
+    EXPECT_EQ(filterKey(U'a', ','), (KeyDecision{0, false}));
+    EXPECT_EQ(filterKey(U'-', ','), (KeyDecision{0, false}));
+    EXPECT_EQ(filterKey(22, ','), (KeyDecision{0, false}));
+}
+
+TEST(ContractExamples, IntoxicationIndex) {
+    const Calculation typical = calculate({"65", "4", "1", "0", "0", "6", "22", "2"}, ',');
+    EXPECT_TRUE(sameDouble(typical.index, 76.0 / 84));
+    EXPECT_TRUE(sameDouble(typical.sum, 100));
+    EXPECT_EQ(typical.indexLine, "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.");
+    EXPECT_EQ(typical.sumWarning, std::nullopt);
+    EXPECT_FALSE(typical.severe);
+    const Calculation severe = calculate({"40", "30", "8", "4", "2", "2", "12", "2"}, ',');
+    EXPECT_TRUE(sameDouble(severe.index, 10));
+    EXPECT_TRUE(sameDouble(severe.sum, 100));
+    EXPECT_EQ(severe.indexLine,
+              "Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!");
+    EXPECT_EQ(severe.sumWarning, std::nullopt);
+    EXPECT_TRUE(severe.severe);
+    EXPECT_EQ(calculate({"60", "5", "1", "0", "0", "5", "25", "2"}, ',').sumWarning,
+              "сумма процентов не может быть равна 98 ! проверьте правильность введенных данных!");
+    EXPECT_THROW(calculate({"65", "4", "1", "0", "0", "0", "0", "2"}, ','), ArithmeticFailure);
+    EXPECT_THROW(calculate({"65", "", "1", "0", "0", "6", "22", "2"}, ','), UnreadableNumber);
+}
+
+TEST(ContractExamples, EntryGuidance) {
+    EXPECT_EQ(enterHint(1, {}, ','), "в норме сегментоядерных 65-67%");
+    EXPECT_EQ(enterHint(2, {"65,5"}, ','), "в норме палочкоядерных 3-5%, на оставшиеся: 34,5%");
+    EXPECT_EQ(enterHint(3, {"70", "40"}, ','), "в норме юных 0-1%, на оставшиеся: -10 %");
+    EXPECT_EQ(enterHint(5, {"65", "4", "1", "0"}, ','),
+              "в норме не встречаются, на оставшиеся: 30 %");
+    EXPECT_EQ(enterHint(8, {"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9"}, ','),
+              "эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: 2,6 %");
+    EXPECT_THROW(enterHint(3, {"65", "x"}, ','), UnreadableNumber);
+    EXPECT_THROW(enterHint(9, {}, ','), std::out_of_range);
+}
+
+} // namespace

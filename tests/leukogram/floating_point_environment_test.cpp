@@ -1,0 +1,117 @@
+#include "leukogram/entry_guidance.h"
+#include "leukogram/extended_precision.h"
+#include "leukogram/intoxication_index.h"
+#include "leukogram/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using leukogram::FieldTexts;
+
+// Each call gives its results as one text, so that results under any rounding mode compare.
+struct Work {
+    std::string name;
+    std::function<std::string()> run;
+};
+
+std::string outcome(const std::function<std::string()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& failure) {
+        return std::string("failure: ") + failure.what();
+    }
+}
+
+std::string shown(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", value);
+    return text;
+}
+
+const FieldTexts typical = {"65", "4", "1", "0", "0", "6", "22", "2"};
+const FieldTexts residue = {"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9", "2,6"};
+
+const std::vector<Work> work = {
+    {"reading with decimals", [] { return shown(leukogram::readShare("67,6", ',')); }},
+    {"reading six decimals", [] { return shown(leukogram::readShare("0,002877", ',')); }},
+    {"reading 25 digits",
+     [] { return shown(leukogram::readShare("1234567890123456789012,345", ',')); }},
+    {"reading a tiny value", [] { return shown(leukogram::readShare("1,5E-320", ',')); }},
+    {"reading beyond the range", [] { return shown(leukogram::readShare("1E309", ',')); }},
+    {"general text", [] { return leukogram::generalText(2.0 / 3, ','); }},
+    {"general text of a huge value", [] { return leukogram::generalText(1.5e300, ','); }},
+    {"index text", [] { return leukogram::indexText(76.0 / 84, ','); }},
+    {"index text of a tiny value", [] { return leukogram::indexText(1e-300, ','); }},
+    {"calculation",
+     [] {
+         const auto result = leukogram::calculate(residue, ',');
+         return shown(result.index) + shown(result.sum) + result.indexLine +
+                result.sumWarning.value_or("");
+     }},
+    {"failing calculation",
+     [] {
+         return leukogram::calculate({"1", "0", "0", "0", "0", "0", "0", "0"}, ',').indexLine;
+     }},
+    {"hint", [] { return leukogram::enterHint(8, residue, ','); }},
+    {"typical hint", [] { return leukogram::enterHint(3, typical, ','); }},
+};
+
+TEST(FloatingPointEnvironment, GivesTheSameResultsUnderEveryRoundingMode) {
+    for (const Work& w : work) {
+        SCOPED_TRACE(w.name);
+        const std::string nearest = outcome(w.run);
+        for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            SCOPED_TRACE(mode);
+            std::fesetround(mode);
+            const std::string result = outcome(w.run);
+            std::fesetround(FE_TONEAREST);
+            EXPECT_EQ(result, nearest);
+        }
+    }
+}
+
+TEST(FloatingPointEnvironment, IsLeftAsTheCallerHadIt) {
+    for (const Work& w : work) {
+        SCOPED_TRACE(w.name);
+        for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            for (const int flags : {0, FE_INEXACT, FE_ALL_EXCEPT}) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", flags " + std::to_string(flags));
+                std::feclearexcept(FE_ALL_EXCEPT);
+                std::feraiseexcept(flags);
+                std::fesetround(mode);
+                outcome(w.run);
+                const int roundingAfter = std::fegetround();
+                const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+                std::fesetround(FE_TONEAREST);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                EXPECT_EQ(roundingAfter, mode);
+                EXPECT_EQ(flagsAfter, flags);
+            }
+        }
+    }
+}
+
+TEST(ExtendedPrecisionScope, RoundsToNearestInsideAndRestoresModeAndFlagsAfter) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_UPWARD);
+    {
+        const leukogram::ExtendedPrecisionScope scope;
+        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+        volatile long double third = 1.0L;
+        third = third / 3;
+        EXPECT_NE(std::fetestexcept(FE_INEXACT), 0);
+    }
+    const int roundingAfter = std::fegetround();
+    const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(roundingAfter, FE_UPWARD);
+    EXPECT_EQ(flagsAfter, 0);
+}
+
+} // namespace

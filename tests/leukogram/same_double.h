@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+
+// Doubles compared bit for bit, so that 0 and −0 differ, and printed with 17 digits.
+inline ::testing::AssertionResult sameDouble(double actual, double expected) {
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    char text[80];
+    std::snprintf(text, sizeof text, "%.17g (%a) instead of %.17g (%a)", actual, actual, expected,
+                  expected);
+    return ::testing::AssertionFailure() << text;
+}

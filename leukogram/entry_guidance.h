@@ -12,15 +12,17 @@ namespace leukogram {
 // general text. Field 1 reads nothing; field n reads fields 1 to n−1 only, and the first that
 // cannot be read throws UnreadableNumber; R beyond the double range throws ArithmeticFailure.
 // Another field number throws std::out_of_range.
-//   enterHint(1, {}, ',')                              == "в норме сегментоядерных 65-67%"
-//   enterHint(2, {"65,5"}, ',')                        == "в норме палочкоядерных 3-5%, на
-//   оставшиеся: 34,5%" enterHint(3, {"70", "40"}, ',')                    == "в норме юных 0-1%, на
-//   оставшиеся: -10 %" enterHint(5, {"65", "4", "1", "0"}, ',')           == "в норме не
-//   встречаются, на оставшиеся: 30 %" enterHint(8, {"67,6", "7,1", "1,2", "0,1", "0,5", "4",
-//   "16,9"}, ',') ==
-//       "эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: 2,6 %"
-//   enterHint(3, {"65", "x"}, ',')                     throws UnreadableNumber
-//   enterHint(9, {}, ',')                              throws std::out_of_range
+//   enterHint(1, {}, ',')  == "в норме сегментоядерных 65-67%"
+//   enterHint(2, {"65,5"}, ',')
+//       == "в норме палочкоядерных 3-5%, на оставшиеся: 34,5%"
+//   enterHint(3, {"70", "40"}, ',')
+//       == "в норме юных 0-1%, на оставшиеся: -10 %"
+//   enterHint(5, {"65", "4", "1", "0"}, ',')
+//       == "в норме не встречаются, на оставшиеся: 30 %"
+//   enterHint(8, {"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9"}, ',')
+//       == "эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: 2,6 %"
+//   enterHint(3, {"65", "x"}, ',')  throws UnreadableNumber
+//   enterHint(9, {}, ',')           throws std::out_of_range
 std::string enterHint(int field, const FieldTexts& texts, char separator);
 
 } // namespace leukogram

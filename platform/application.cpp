@@ -22,7 +22,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) 
     if (type != QtFatalMsg)
         return;
     const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a display (DISPLAY=%s); start it in a graphical session\n",
+    std::fprintf(stderr,
+                 "%s: cannot open a display (DISPLAY=%s); start it in a graphical session\n",
                  qPrintable(QCoreApplication::applicationName()),
                  display.isEmpty() ? "not set" : display.constData());
     std::_Exit(1);
@@ -30,7 +31,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) 
 
 } // namespace
 
-TApplication::TApplication(const char* programPath) : programPath_(programPath ? programPath : "") {
+TApplication::TApplication(const char* programPath)
+    : programPath_(programPath ? programPath : "") {
     argv_[0] = programPath_.data();
     Application = this;
 }
@@ -44,8 +46,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QCoreApplication::setApplicationName(
-        QString::fromStdString(applicationTitle(programPath_)));
+    QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
@@ -53,9 +54,13 @@ void TApplication::Initialize() {
     QApplication::setStyle(new LeanStyle);
 }
 
-void TApplication::adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+void TApplication::adopt(std::unique_ptr<TForm> form) {
+    forms_.push_back(std::move(form));
+}
 
-TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+TForm* TApplication::MainForm() const {
+    return forms_.empty() ? nullptr : forms_.front().get();
+}
 
 void TApplication::Run() {
     if (TForm* main = MainForm())

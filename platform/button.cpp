@@ -12,14 +12,20 @@ bool pressesButton(const QKeyEvent& event) {
 }
 } // namespace
 
-TButton::TButton(QWidget* parent) : QPushButton(parent), TWinControl(static_cast<QWidget&>(*this)) {
+TButton::TButton(QWidget* parent)
+    : QPushButton(parent)
+    , TWinControl(static_cast<QWidget&>(*this)) {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { click(); });
 }
 
-void TButton::SetCaption(std::string_view caption) { setText(toQString(caption)); }
+void TButton::SetCaption(std::string_view caption) {
+    setText(toQString(caption));
+}
 
-void TButton::SetFont(const TFont& font) { applyFont(*this, font, QPalette::ButtonText); }
+void TButton::SetFont(const TFont& font) {
+    applyFont(*this, font, QPalette::ButtonText);
+}
 
 void TButton::SetCursor(TCursor cursor) {
     setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);

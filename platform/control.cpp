@@ -9,9 +9,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     self_.setGeometry(left, top, width, height);
 }
 
-bool TWinControl::Visible() const { return widget().isVisibleTo(widget().window()); }
+bool TWinControl::Visible() const {
+    return widget().isVisibleTo(widget().window());
+}
 
-void TWinControl::Show() { widget().show(); }
+void TWinControl::Show() {
+    widget().show();
+}
 
 void TWinControl::Hide() {
     if (TForm* owner = form())
@@ -19,7 +23,9 @@ void TWinControl::Hide() {
     widget().hide();
 }
 
-bool TWinControl::CanFocus() const { return widget().isVisible() && widget().isEnabled(); }
+bool TWinControl::CanFocus() const {
+    return widget().isVisible() && widget().isEnabled();
+}
 
 void TWinControl::SetFocus() {
     if (!CanFocus())
@@ -33,4 +39,6 @@ void TWinControl::focusArrived(Qt::FocusReason reason) {
         Dispatch([&] { owner->controlFocused(*this, reason); });
 }
 
-TForm* TWinControl::form() const { return dynamic_cast<TForm*>(widget().window()); }
+TForm* TWinControl::form() const {
+    return dynamic_cast<TForm*>(widget().window());
+}

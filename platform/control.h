@@ -33,7 +33,8 @@ public:
     QWidget& widget() const { return self_; }
 
 protected:
-    explicit TControl(QWidget& self) : self_(self) {}
+    explicit TControl(QWidget& self)
+        : self_(self) {}
 
 private:
     QWidget& self_;

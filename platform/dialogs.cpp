@@ -3,7 +3,9 @@
 #include "platform/application.h"
 #include "platform/form.h"
 
-void ShowMessage(const std::string& text) { showModalMessage(text, MessageIcon::None); }
+void ShowMessage(const std::string& text) {
+    showModalMessage(text, MessageIcon::None);
+}
 
 void showModalMessage(const std::string& text, MessageIcon icon) {
     TForm* owner = TForm::ActiveForm();
@@ -12,4 +14,6 @@ void showModalMessage(const std::string& text, MessageIcon icon) {
         owner->Reactivate();
 }
 
-void MessageBeep() { desktop().errorSound(); }
+void MessageBeep() {
+    desktop().errorSound();
+}

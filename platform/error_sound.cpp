@@ -38,7 +38,8 @@ struct Canberra {
     Canberra& operator=(const Canberra&) = delete;
 
     bool playError() const {
-        return context && play(context, 0, "event.id", "dialog-error", static_cast<char*>(nullptr)) == 0;
+        return context &&
+               play(context, 0, "event.id", "dialog-error", static_cast<char*>(nullptr)) == 0;
     }
 };
 

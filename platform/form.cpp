@@ -12,7 +12,8 @@ TForm*& activeForm() {
 }
 } // namespace
 
-TForm::TForm() : client_(new QWidget(this)) {
+TForm::TForm()
+    : client_(new QWidget(this)) {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
 }
@@ -22,11 +23,17 @@ TForm::~TForm() {
         activeForm() = nullptr;
 }
 
-void TForm::SetCaption(std::string_view caption) { setWindowTitle(toQString(caption)); }
+void TForm::SetCaption(std::string_view caption) {
+    setWindowTitle(toQString(caption));
+}
 
-void TForm::SetPosition(int left, int top) { move(left, top); }
+void TForm::SetPosition(int left, int top) {
+    move(left, top);
+}
 
-void TForm::SetClientSize(int width, int height) { client_->setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    client_->setFixedSize(width, height);
+}
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     layout()->setSizeConstraint(style == bsSingle ? QLayout::SetFixedSize
@@ -51,7 +58,9 @@ void TForm::SetColor(TColor color) {
 }
 
 // The controls take the form's font; the menu bar keeps the desktop's menu font.
-void TForm::SetFont(const TFont& font) { applyFont(*client_, font, QPalette::WindowText); }
+void TForm::SetFont(const TFont& font) {
+    applyFont(*client_, font, QPalette::WindowText);
+}
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     tabOrder_.assign(order);
@@ -73,9 +82,13 @@ void TForm::Show() {
     });
 }
 
-void TForm::Close() { close(); }
+void TForm::Close() {
+    close();
+}
 
-TForm* TForm::ActiveForm() { return activeForm(); }
+TForm* TForm::ActiveForm() {
+    return activeForm();
+}
 
 void TForm::Reactivate() {
     activateWindow();
@@ -95,8 +108,7 @@ void TForm::focusControl(TWinControl& control) {
 void TForm::controlFocused(TWinControl& control, Qt::FocusReason reason) {
     if (&control == active_)
         return;
-    const bool returning =
-        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     if (returning) {
         // Qt picks a control when the window comes back; the active one takes the focus back,
         // and where there is none (it was hidden) nobody gets it.

@@ -13,11 +13,17 @@ TLabeledEdit::TLabeledEdit(QWidget* parent)
     EditLabel->setBuddy(this);
 }
 
-std::string TLabeledEdit::Text() const { return toUtf8(text()); }
+std::string TLabeledEdit::Text() const {
+    return toUtf8(text());
+}
 
-void TLabeledEdit::SetText(std::string_view text) { setText(toQString(text)); }
+void TLabeledEdit::SetText(std::string_view text) {
+    setText(toQString(text));
+}
 
-void TLabeledEdit::SetFont(const TFont& font) { applyFont(*this, font, QPalette::Text); }
+void TLabeledEdit::SetFont(const TFont& font) {
+    applyFont(*this, font, QPalette::Text);
+}
 
 void TLabeledEdit::SetLabelPlacement(TLabelPosition position, int spacing) {
     labelPosition_ = position;

@@ -18,10 +18,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool isF1 = (event->type() == QEvent::ShortcutOverride ||
-                           event->type() == QEvent::KeyPress) &&
-                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-                          static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
+        const bool isF1 =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
         if (!isF1)
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::ShortcutOverride) {
@@ -37,7 +37,9 @@ protected:
 } // namespace
 
 TMenuItem::TMenuItem(TMainMenu& menu, QAction* action, QMenu* dropDown)
-    : menu_(menu), action_(action), dropDown_(dropDown) {
+    : menu_(menu)
+    , action_(action)
+    , dropDown_(dropDown) {
     if (!dropDown_)
         QObject::connect(action_, &QAction::triggered, action_, [this] { click(); });
 }
@@ -53,9 +55,12 @@ TMenuItem* TMenuItem::Add(std::string_view caption, TShortCut shortCut) {
     return menu_.adopt(std::unique_ptr<TMenuItem>(new TMenuItem(menu_, action, nullptr)));
 }
 
-void TMenuItem::SetHint(std::string_view hint) { action_->setStatusTip(toQString(hint)); }
+void TMenuItem::SetHint(std::string_view hint) {
+    action_->setStatusTip(toQString(hint));
+}
 
-TMainMenu::TMainMenu(TForm& form) : form_(form) {}
+TMainMenu::TMainMenu(TForm& form)
+    : form_(form) {}
 
 TMainMenu::~TMainMenu() = default;
 

@@ -22,7 +22,9 @@ void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, const QPalette& pa
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent), TControl(static_cast<QWidget&>(*this)) {
+TPanel::TPanel(QWidget* parent)
+    : QFrame(parent)
+    , TControl(static_cast<QWidget&>(*this)) {
     setFocusPolicy(Qt::NoFocus);
 }
 

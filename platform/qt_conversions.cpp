@@ -6,7 +6,9 @@ QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string toUtf8(const QString& text) { return text.toStdString(); }
+std::string toUtf8(const QString& text) {
+    return text.toStdString();
+}
 
 QColor toQColor(TColor color, const QPalette& palette) {
     constexpr TColor systemFlag = 0xFF000000;

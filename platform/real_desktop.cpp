@@ -11,12 +11,13 @@
 #include <QProcess>
 #include <QUrl>
 
-void RealDesktop::showMessage(const std::string& title, const std::string& text,
-                              MessageIcon icon) {
+void RealDesktop::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
     runMessageBox(title, text, icon);
 }
 
-void RealDesktop::errorSound() { playErrorSound(); }
+void RealDesktop::errorSound() {
+    playErrorSound();
+}
 
 void RealDesktop::open(const std::string& bareName) {
     const QString dataFolder = QFileInfo(toQString(Application->HelpFile)).absolutePath();

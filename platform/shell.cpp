@@ -2,4 +2,6 @@
 
 #include "platform/desktop.h"
 
-void ShellOpen(const std::string& bareName) { desktop().open(bareName); }
+void ShellOpen(const std::string& bareName) {
+    desktop().open(bareName);
+}

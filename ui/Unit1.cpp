@@ -47,7 +47,9 @@ void TForm1::Button1Click(TObject*) {
     }
 }
 
-void TForm1::Button1Enter(TObject*) { Label2->SetCaption(""); }
+void TForm1::Button1Enter(TObject*) {
+    Label2->SetCaption("");
+}
 
 void TForm1::Button2Click(TObject*) {
     Label1->SetCaption(leukogram::instructionText);
@@ -99,21 +101,43 @@ void TForm1::LabeledEdit8Enter(TObject*) {
         Label2->SetCaption(*hint);
 }
 
-void TForm1::LabeledEdit1KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit2); }
-void TForm1::LabeledEdit2KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit3); }
-void TForm1::LabeledEdit3KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit4); }
-void TForm1::LabeledEdit4KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit5); }
-void TForm1::LabeledEdit5KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit6); }
-void TForm1::LabeledEdit6KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit7); }
-void TForm1::LabeledEdit7KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, LabeledEdit8); }
+void TForm1::LabeledEdit1KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit2);
+}
+void TForm1::LabeledEdit2KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit3);
+}
+void TForm1::LabeledEdit3KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit4);
+}
+void TForm1::LabeledEdit4KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit5);
+}
+void TForm1::LabeledEdit5KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit6);
+}
+void TForm1::LabeledEdit6KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit7);
+}
+void TForm1::LabeledEdit7KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, LabeledEdit8);
+}
 // In the result state Calculate is hidden, so Enter goes on to Clear.
-void TForm1::LabeledEdit8KeyPress(TObject*, TKeyChar& Key) { filterKey(Key, visibleButton()); }
+void TForm1::LabeledEdit8KeyPress(TObject*, TKeyChar& Key) {
+    filterKey(Key, visibleButton());
+}
 
-void TForm1::N2Click(TObject*) { ShellOpen(databaseProgram); }
+void TForm1::N2Click(TObject*) {
+    ShellOpen(databaseProgram);
+}
 
-void TForm1::N3Click(TObject*) { ShellOpen(helpFile); }
+void TForm1::N3Click(TObject*) {
+    ShellOpen(helpFile);
+}
 
-void TForm1::N4Click(TObject*) { Close(); }
+void TForm1::N4Click(TObject*) {
+    Close();
+}
 
 std::array<TLabeledEdit*, 8> TForm1::fields() const {
     return {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4,

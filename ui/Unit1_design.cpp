@@ -57,9 +57,8 @@ void TForm1::createComponents() {
     Label2->SetFont(designFont(11, true, true, clNavy));
     Label2->raise();
 
-    std::array<TLabeledEdit**, 8> edits{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3,
-                                        &LabeledEdit4, &LabeledEdit5, &LabeledEdit6,
-                                        &LabeledEdit7, &LabeledEdit8};
+    std::array<TLabeledEdit**, 8> edits{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4,
+                                        &LabeledEdit5, &LabeledEdit6, &LabeledEdit7, &LabeledEdit8};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const FieldPlace& place = fieldPlaces[i];
         auto* edit = new TLabeledEdit(Panel1);
@@ -88,8 +87,8 @@ void TForm1::createComponents() {
     Button1->SetFont(designFont(16, true, false, clWindowText));
     Button1->SetCursor(crHandPoint);
 
-    SetTabOrder({LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5,
-                 LabeledEdit6, LabeledEdit7, LabeledEdit8, Button2, Button1});
+    SetTabOrder({LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6,
+                 LabeledEdit7, LabeledEdit8, Button2, Button1});
 
     MainMenu1 = new TMainMenu(*this);
     N1 = MainMenu1->Add("&Меню    ", 16461);
@@ -101,9 +100,8 @@ void TForm1::createComponents() {
 
 void TForm1::bindEvents() {
     const std::array<void (TForm1::*)(TObject*, TKeyChar&), 8> keyPress{
-        &TForm1::LabeledEdit1KeyPress, &TForm1::LabeledEdit2KeyPress,
-        &TForm1::LabeledEdit3KeyPress, &TForm1::LabeledEdit4KeyPress,
-        &TForm1::LabeledEdit5KeyPress, &TForm1::LabeledEdit6KeyPress,
+        &TForm1::LabeledEdit1KeyPress, &TForm1::LabeledEdit2KeyPress, &TForm1::LabeledEdit3KeyPress,
+        &TForm1::LabeledEdit4KeyPress, &TForm1::LabeledEdit5KeyPress, &TForm1::LabeledEdit6KeyPress,
         &TForm1::LabeledEdit7KeyPress, &TForm1::LabeledEdit8KeyPress};
     const std::array<void (TForm1::*)(TObject*), 8> enter{
         &TForm1::FormCreate,        &TForm1::LabeledEdit2Enter, &TForm1::LabeledEdit3Enter,

@@ -9,7 +9,8 @@ namespace {
 constexpr int tickMs = 50;
 }
 
-ModalWatchdog::ModalWatchdog(int patienceMs) : patienceMs_(patienceMs) {
+ModalWatchdog::ModalWatchdog(int patienceMs)
+    : patienceMs_(patienceMs) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
         openForMs_ = modal ? openForMs_ + tickMs : 0;

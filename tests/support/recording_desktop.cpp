@@ -19,4 +19,6 @@ RecordingDesktopScope::RecordingDesktopScope() {
     useDesktop(std::move(recorder));
 }
 
-RecordingDesktopScope::~RecordingDesktopScope() { useDesktop(nullptr); }
+RecordingDesktopScope::~RecordingDesktopScope() {
+    useDesktop(nullptr);
+}

@@ -20,8 +20,7 @@ public:
         int context;
     };
 
-    void showMessage(const std::string& title, const std::string& text,
-                     MessageIcon icon) override;
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
     void errorSound() override { ++sounds; }
     void open(const std::string& bareName) override { opened.push_back(bareName); }
     void showHelp(const std::string& helpFile, int context) override {

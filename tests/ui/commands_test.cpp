@@ -17,8 +17,7 @@ TEST_F(WindowTest, TheWholeCycleRunsFromTheKeyboard) {
     EXPECT_EQ(form->Label2->Caption(), "");
 
     press(Qt::Key_Return);
-    EXPECT_EQ(form->Label1->Caption(),
-              "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.");
+    EXPECT_EQ(form->Label1->Caption(), "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.");
     expectFocusOn(form->Button2);
 
     press(Qt::Key_Return);

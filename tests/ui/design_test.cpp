@@ -7,7 +7,9 @@
 
 namespace {
 
-QRect rect(const QWidget* widget) { return widget->geometry(); }
+QRect rect(const QWidget* widget) {
+    return widget->geometry();
+}
 
 } // namespace
 
@@ -29,8 +31,8 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_EQ(rect(form->Button1), QRect(8, 5, 433, 58));
     EXPECT_EQ(rect(form->Button2), QRect(8, 6, 432, 57));
 
-    const QRect fieldRects[] = {{8, 24, 51, 24},   {8, 64, 50, 24},   {8, 104, 50, 24},
-                                {8, 152, 50, 24},  {136, 24, 50, 24}, {136, 64, 50, 24},
+    const QRect fieldRects[] = {{8, 24, 51, 24},    {8, 64, 50, 24},   {8, 104, 50, 24},
+                                {8, 152, 50, 24},   {136, 24, 50, 24}, {136, 64, 50, 24},
                                 {136, 104, 50, 24}, {136, 152, 50, 24}};
     const int labelWidths[] = {108, 100, 33, 67, 74, 60, 69, 75};
     for (std::size_t i = 0; i < 8; ++i) {

@@ -55,11 +55,23 @@ struct Chain {
 };
 
 const Chain chains[] = {
-    {"field_one_empty_click_on_field_eight", {"", "", "", "", "", "", "", ""}, 8, 7, 1,
+    {"field_one_empty_click_on_field_eight",
+     {"", "", "", "", "", "", "", ""},
+     8,
+     7,
+     1,
      fieldOneHint},
-    {"field_three_unreadable_click_on_field_five", {"65", "4", "1,2,3", "", "", "", "", ""}, 5,
-     2, 3, "в норме юных 0-1%, на оставшиеся: 31 %"},
-    {"absurd_values_overflow_the_sum", {"1E308", "1E308", "", "", "", "", "", ""}, 3, 1, 2,
+    {"field_three_unreadable_click_on_field_five",
+     {"65", "4", "1,2,3", "", "", "", "", ""},
+     5,
+     2,
+     3,
+     "в норме юных 0-1%, на оставшиеся: 31 %"},
+    {"absurd_values_overflow_the_sum",
+     {"1E308", "1E308", "", "", "", "", "", ""},
+     3,
+     1,
+     2,
      "в норме палочкоядерных 3-5%, на оставшиеся: -1E308%"},
 };
 
@@ -102,10 +114,8 @@ struct Typed {
 };
 
 const Typed typed[] = {
-    {"digits", "0123456789", "0123456789"},
-    {"letters_space_and_signs", "a Z-+e", ""},
-    {"cyrillic_letters", "бЮ", ""},
-    {"full_stop_becomes_comma", "2.5", "2,5"},
+    {"digits", "0123456789", "0123456789"}, {"letters_space_and_signs", "a Z-+e", ""},
+    {"cyrillic_letters", "бЮ", ""},         {"full_stop_becomes_comma", "2.5", "2,5"},
     {"comma_stays", "2,5", "2,5"},
 };
 

@@ -18,6 +18,5 @@ TEST_F(PointLocale, NumbersAreReadAndWrittenWithTheFullStopAndFixedTextsKeepThei
 
     fill({"65", "4", "1", "0", "0", "6", "22", "2"});
     click(form->Button1);
-    EXPECT_EQ(form->Label1->Caption(),
-              "Индекс Каль-Калифа равен  0.9 при норме 0,3-1,5 усл.ед.");
+    EXPECT_EQ(form->Label1->Caption(), "Индекс Каль-Калифа равен  0.9 при норме 0,3-1,5 усл.ед.");
 }

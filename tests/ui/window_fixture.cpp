@@ -6,7 +6,9 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
-void WindowTest::TearDown() { form.reset(); }
+void WindowTest::TearDown() {
+    form.reset();
+}
 
 void WindowTest::type(const QString& text) {
     for (const QChar c : text) {
@@ -28,7 +30,9 @@ void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, key, modifiers);
 }
 
-void WindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void WindowTest::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 void WindowTest::fill(const std::array<std::string, 8>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i)

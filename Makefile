@@ -1,4 +1,4 @@
-# The two commands of the README. Both set the machine up first.
+# The commands of the README (run, test, package). Each sets the machine up first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -20,9 +20,8 @@ test: build
 run: build
 	$(BUILD_DIR)/app/tamrel
 
-# A Debian package installs under /usr, and the help file path compiled into the program
-# is derived from the prefix again rather than kept from an earlier configuration.
-package: override CMAKE_FLAGS := -DCMAKE_INSTALL_PREFIX=/usr -UTAMREL_HELP_FILE $(CMAKE_FLAGS)
+# A Debian package installs under /usr; the help file path compiled in follows the prefix.
+package: override CMAKE_FLAGS := -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
 package: build
 	cmake --build $(BUILD_DIR) --target package
 

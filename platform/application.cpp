@@ -7,6 +7,7 @@
 #include "platform/lean_style.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
@@ -50,6 +51,10 @@ void TApplication::Initialize() {
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
+    // The desktop entry is named after the executable; naming it lets the desktop match the
+    // window to the entry's icon and name.
+    QGuiApplication::setDesktopFileName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new LeanStyle);
 }

@@ -103,3 +103,24 @@ TEST_F(WindowTest, TheMenuHasOneDropDownWithItsShortcutsShown) {
                   shortcuts[i]);
     }
 }
+
+// Outer bevel first, then inner: a lowered edge is dark at the top left and light at the
+// bottom right, a raised one the reverse.
+TEST_F(WindowTest, ThePanelsAreDrawnWithTheirBevels) {
+    const QPalette& palette = form->Panel1->palette();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    const QRgb dark = palette.color(QPalette::Dark).rgb();
+    struct Edge {
+        TPanel* panel;
+        QRgb outerTopLeft, innerTopLeft;
+    };
+    for (const Edge& edge : {Edge{form->Panel1, dark, light}, Edge{form->Panel2, light, dark}}) {
+        const QImage image = edge.panel->grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        EXPECT_EQ(image.pixel(0, 0), edge.outerTopLeft);
+        EXPECT_EQ(image.pixel(1, 1), edge.innerTopLeft);
+        EXPECT_EQ(image.pixel(right, bottom), edge.outerTopLeft == dark ? light : dark);
+        EXPECT_EQ(image.pixel(right - 1, bottom - 1), edge.innerTopLeft == dark ? light : dark);
+    }
+}

@@ -3,6 +3,8 @@
 #include "platform/control.h"
 #include "platform/shortcut.h"
 
+#include <QObject>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,9 +36,9 @@ private:
     QMenu* dropDown_;
 };
 
-// The form's menu bar. F1 pressed while a drop-down is open asks the help viewer for help
-// context 0 of the application's help file.
-class TMainMenu : public TObject {
+// The form's menu bar, owned by the form. F1 pressed while a drop-down is open asks the help
+// viewer for help context 0 of the application's help file.
+class TMainMenu : public QObject, public TObject {
 public:
     explicit TMainMenu(TForm& form);
     ~TMainMenu() override;

@@ -17,7 +17,6 @@ public:
     void SetCaption(std::string_view caption);
     void SetFont(const TFont& font);
     void SetFontColor(TColor color);
-    TColor FontColor() const { return font_.Color; }
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
     void SetSize(int width, int height) { resize(width, height); }
 

@@ -2,8 +2,17 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+# How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps configure build test run package clean
+# Any report ends the run; LeakSanitizer passes over Qt's one-time allocations only.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+
+.PHONY: deps configure build test run package clean sanitize fuzz
 
 deps:
 	./scripts/install-deps
@@ -16,6 +25,28 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+
+# The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer:
+# the core, the window and the real program under Xvfb. The package tests run none of our code
+# (validators, and a package that would hold the sanitizer build); they run in the release
+# build only.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTAMREL_SANITIZE=ON -DTAMREL_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) \
+		-E '^packaging\.'
+
+# The core's fuzz targets (clang, libFuzzer), all at once for FUZZ_SECONDS each; what they
+# find stays in $(FUZZ_DIR) for the next run.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DTAMREL_FUZZ=ON -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF \
+		-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 5 -L fuzz
 
 run: build
 	$(BUILD_DIR)/app/tamrel
@@ -26,4 +57,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

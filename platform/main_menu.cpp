@@ -60,7 +60,8 @@ void TMenuItem::SetHint(std::string_view hint) {
 }
 
 TMainMenu::TMainMenu(TForm& form)
-    : form_(form) {}
+    : QObject(&form)
+    , form_(form) {}
 
 TMainMenu::~TMainMenu() = default;
 

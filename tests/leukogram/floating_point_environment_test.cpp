@@ -46,6 +46,7 @@ const std::vector<Work> work = {
     {"reading beyond the range", [] { return shown(leukogram::readShare("1E309", ',')); }},
     {"general text", [] { return leukogram::generalText(2.0 / 3, ','); }},
     {"general text of a huge value", [] { return leukogram::generalText(1.5e300, ','); }},
+    {"general text of a subnormal value", [] { return leukogram::generalText(5e-324, ','); }},
     {"index text", [] { return leukogram::indexText(76.0 / 84, ','); }},
     {"index text of a tiny value", [] { return leukogram::indexText(1e-300, ','); }},
     {"calculation",
@@ -54,12 +55,21 @@ const std::vector<Work> work = {
          return shown(result.index) + shown(result.sum) + result.indexLine +
                 result.sumWarning.value_or("");
      }},
+    {"calculation with a sum warning",
+     [] {
+         return leukogram::calculate({"60", "5", "1", "0", "0", "5", "25", "2,5"}, ',')
+             .sumWarning.value_or("");
+     }},
     {"failing calculation",
      [] {
          return leukogram::calculate({"1", "0", "0", "0", "0", "0", "0", "0"}, ',').indexLine;
      }},
     {"hint", [] { return leukogram::enterHint(8, residue, ','); }},
     {"typical hint", [] { return leukogram::enterHint(3, typical, ','); }},
+    {"hint beyond the range",
+     [] {
+         return leukogram::enterHint(3, {"1E308", "1E308"}, ',');
+     }},
 };
 
 TEST(FloatingPointEnvironment, GivesTheSameResultsUnderEveryRoundingMode) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// A property that does not hold for the fuzzer's input: says which, with the text or value it
+// was judged on, and aborts, so that libFuzzer keeps the input as a finding.
+[[noreturn]] void violated(std::string_view property, std::string_view text);
+[[noreturn]] void violated(std::string_view property, double value);
+
+inline void require(bool holds, std::string_view property, std::string_view text) {
+    if (!holds)
+        violated(property, text);
+}
+
+inline void require(bool holds, std::string_view property, double value) {
+    if (!holds)
+        violated(property, value);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "user_action.h"
+
+#include "recording_desktop.h"
+#include "ui/Unit1.h"
+
+#include <string>
+#include <vector>
+
+// Judges the window after each action by the rules that hold whatever was done before: the
+// state, the texts and colour of Label1 and Label2, the message boxes, the focus, and what a
+// calculation, Clear or entering a field must have left behind. Each action's boxes, sounds and
+// open requests are taken off the recorder once judged.
+class WindowJudge {
+public:
+    WindowJudge(TForm1& form, RecordingDesktop& desktop)
+        : form_(form)
+        , desktop_(desktop) {}
+
+    // Notes what the rules after the action depend on.
+    void beforeAction();
+    // The rules the window breaks after `action`; none when it keeps them all.
+    std::vector<std::string> afterAction(const UserAction& action);
+
+    int calculations() const { return calculations_; }
+    int severeCalculations() const { return severeCalculations_; }
+    int failedCalculations() const { return failedCalculations_; }
+    int fieldErrors() const { return fieldErrors_; }
+
+private:
+    bool resultState() const;
+    void judgeStateAndFocus(std::vector<std::string>& broken) const;
+    void judgeMessages(std::vector<std::string>& broken);
+    void judgeLabels(std::vector<std::string>& broken) const;
+    void judgeCalculation(std::vector<std::string>& broken);
+    void judgeClear(std::vector<std::string>& broken) const;
+    void judgeEnteredControl(std::vector<std::string>& broken) const;
+    void judgeDesktopRequests(const UserAction& action, std::vector<std::string>& broken) const;
+
+    TForm1& form_;
+    RecordingDesktop& desktop_;
+    bool wasResult_ = false;
+    TWinControl* wasActive_ = nullptr;
+    // Whether the calculation on show was severe; its colour stays until Clear.
+    bool severe_ = false;
+    bool fieldErrorShown_ = false;
+    int calculations_ = 0;
+    int severeCalculations_ = 0;
+    int failedCalculations_ = 0;
+    int fieldErrors_ = 0;
+};

@@ -1,5 +1,7 @@
 #include "leukogram/number_text.h"
 
+#include "text_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,18 +15,8 @@ namespace {
 
 using leukogram::indexText;
 
-struct TextCase {
-    double value;
-    const char* text;
-};
-
 void expectTexts(std::initializer_list<TextCase> cases, char separator) {
-    for (const TextCase& c : cases) {
-        char value[40];
-        std::snprintf(value, sizeof value, "%.17g", c.value);
-        SCOPED_TRACE(std::string("value ") + value + ", separator '" + separator + "'");
-        EXPECT_EQ(indexText(c.value, separator), c.text);
-    }
+    expectWrittenTexts(leukogram::indexText, cases, separator);
 }
 
 TEST(IndexText, WritesTheWorkedExamples) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>

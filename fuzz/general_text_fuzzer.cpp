@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -23,14 +22,8 @@ constexpr int significantDigits = 15;
 constexpr double largestReadable = 1.79769313486231e308;
 
 void checkGeneralText(double value, char separator) {
-    if (!std::isfinite(value)) {
-        try {
-            leukogram::generalText(value, separator);
-        } catch (const std::domain_error&) {
-            return;
-        }
-        violated("refuses a value that is not finite", value);
-    }
+    if (refusedAsNotFinite(leukogram::generalText, value, separator))
+        return;
     const std::string text = leukogram::generalText(value, separator);
     require(isGeneralText(text, separator), "has the shape of a general text", text);
     require((text.front() == '-') == (value < 0), "starts with \"-\" exactly when negative", text);

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -24,14 +23,8 @@ namespace {
 constexpr double largestReadable = 1.75e308;
 
 void checkIndexText(double value, char separator) {
-    if (!std::isfinite(value)) {
-        try {
-            leukogram::indexText(value, separator);
-        } catch (const std::domain_error&) {
-            return;
-        }
-        violated("refuses a value that is not finite", value);
-    }
+    if (refusedAsNotFinite(leukogram::indexText, value, separator))
+        return;
     const std::string text = leukogram::indexText(value, separator);
     require(isIndexText(text, separator), "has the shape of an index text", text);
     double back = 0;

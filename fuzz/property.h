@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 // A property that does not hold for the fuzzer's input: says which, with the text or value it
@@ -15,4 +17,17 @@ inline void require(bool holds, std::string_view property, std::string_view text
 inline void require(bool holds, std::string_view property, double value) {
     if (!holds)
         violated(property, value);
+}
+
+// A number-writing function refuses infinities and NaN with std::domain_error; `write` is
+// called only for those. Returns whether `value` was one of them.
+template <class Write> bool refusedAsNotFinite(Write write, double value, char separator) {
+    if (std::isfinite(value))
+        return false;
+    try {
+        write(value, separator);
+    } catch (const std::domain_error&) {
+        return true;
+    }
+    violated("refuses a value that is not finite", value);
 }

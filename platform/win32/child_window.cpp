@@ -1,5 +1,6 @@
 #include "platform/win32/child_window.h"
 
+#include "platform/win32/control_id.h"
 #include "platform/win32/wide_text.h"
 
 ChildWindow::~ChildWindow() {
@@ -79,6 +80,10 @@ void ChildWindow::letter(const TFont& font) {
 
 void ChildWindow::raise() {
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ChildWindow::identify(std::string_view name) {
+    SetWindowLongPtrW(hwnd_, GWLP_ID, controlId(name));
 }
 
 void ChildWindow::focus() {

@@ -23,6 +23,9 @@ public:
     bool canTakeFocus() const;
     void letter(const TFont& font);
     void raise();
+    // Its control ID, from the designer's name: "LabeledEdit1".."8" 101..108, "Label1" 201,
+    // "Label2" 202, "Button1" 301, "Button2" 302.
+    void identify(std::string_view name);
     void focus();
     void unfocus();
     // Places and letters it again at its window's dots per inch (the window has moved to a
@@ -67,6 +70,7 @@ public:
     bool focusable() const override { return canTakeFocus(); }
     void useFont(const TFont& font) override { letter(font); }
     void bringToFront() override { raise(); }
+    void setName(std::string_view name) override { identify(name); }
     void takeFocus() override { focus(); }
     void dropFocus() override { unfocus(); }
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -33,7 +34,7 @@ public:
     }
 
     void showHelp(const std::string& helpFile, int context) override {
-        WinHelpW(GetActiveWindow(), widen(helpFile).c_str(), HELP_CONTEXT,
+        WinHelpW(GetActiveWindow(), besideProgram(widen(helpFile)).c_str(), HELP_CONTEXT,
                  static_cast<ULONG_PTR>(context));
     }
 };

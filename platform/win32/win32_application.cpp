@@ -1,5 +1,6 @@
 #include "platform/win32/win32_application.h"
 
+#include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form.h"
 
@@ -7,24 +8,12 @@
 
 #include <commctrl.h>
 
-#include <string>
-
 ProgramPath Win32Application::initialize(const std::string&) {
     // The manifest asks for the same; this covers a copy of the program without it.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return {narrow(path), "\\/"};
+    return {narrow(programPath()), "\\/"};
 }
 
 void dispatchMessage(MSG& message) {

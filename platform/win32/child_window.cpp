@@ -34,8 +34,12 @@ COLORREF colourRef(TColor color) {
 
 void ChildWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle,
                          ControlPeer& parent) {
-    hwnd_ = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0,
-                            0, handleOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    adopt(CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                          handleOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr));
+}
+
+void ChildWindow::adopt(HWND hwnd) {
+    hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -42,6 +42,8 @@ protected:
     const TFont& font() const { return font_; }
     // `parent` is the peer of the parent control.
     void create(const wchar_t* windowClass, DWORD style, DWORD exStyle, ControlPeer& parent);
+    // Takes `hwnd` as its window, found again from it by of().
+    void adopt(HWND hwnd);
     int scaled(int pixels) const;
 
     HWND hwnd_ = nullptr;

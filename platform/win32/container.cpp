@@ -54,10 +54,9 @@ Container::~Container() {
 
 HWND Container::handle() {
     if (!hwnd_ && owner_) {
-        hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, containerClass(), L"",
-                                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, owner_(),
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        adopt(CreateWindowExW(WS_EX_CONTROLPARENT, containerClass(), L"",
+                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, owner_(),
+                              nullptr, GetModuleHandleW(nullptr), nullptr));
     }
     return hwnd_;
 }

@@ -186,6 +186,7 @@ void Win32Form::fitFrame() {
     SetWindowPos(hwnd_, nullptr, placed ? scaled(left_) : 0, placed ? scaled(top_) : 0,
                  frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | (placed ? 0 : SWP_NOMOVE));
+    client_->handle();
     client_->place(0, 0, clientWidth_, clientHeight_);
 }
 

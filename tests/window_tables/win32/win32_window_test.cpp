@@ -4,11 +4,14 @@
 
 #include "leukogram/window_texts.h"
 
+#include "platform/win32/child_window.h"
 #include "platform/win32/control_id.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -82,6 +85,10 @@ TEST_F(Win32Window, IsOfClassTForm1WithTheCaptionAndTheDesignedClientSize) {
     RECT client;
     GetClientRect(window, &client);
     const int dpi = static_cast<int>(GetDpiForWindow(window));
+    // The screen's dots per inch the run asked wine for.
+    if (const char* asked = std::getenv("TAMREL_WINE_DPI")) {
+        EXPECT_EQ(dpi, std::atoi(asked));
+    }
     EXPECT_EQ(client.right, MulDiv(447, dpi, 96));
     EXPECT_EQ(client.bottom, MulDiv(263, dpi, 96));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
@@ -115,6 +122,21 @@ TEST_F(Win32Window, ControlsAreFoundByTheirIDsAndHoldTheirTexts) {
     }
     EXPECT_TRUE(IsWindowVisible(findControl(window, 301)));
     EXPECT_FALSE(IsWindowVisible(findControl(window, 302)));
+}
+
+// Parents hand their children's notifications and colour requests back through it.
+TEST_F(Win32Window, FindsEveryControlAgainFromItsHandle) {
+    std::vector<const TControl*> controls{form->ClientArea(), form->Panel1, form->Panel2,
+                                          form->Label1,       form->Label2, form->Button1,
+                                          form->Button2};
+    for (const TLabeledEdit* field : fields()) {
+        controls.push_back(field);
+        controls.push_back(field->EditLabel);
+    }
+    for (const TControl* control : controls) {
+        auto& window = dynamic_cast<ChildWindow&>(control->peer());
+        EXPECT_EQ(ChildWindow::of(window.handle()), &window);
+    }
 }
 
 TEST_F(Win32Window, MenuShowsEachShortcutAtItsItemsRightEdge) {

@@ -1,7 +1,7 @@
 #include "leukogram/decimal_form.h"
 
 #include "leukogram/exact_rounding.h"
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
 #include <cmath>
@@ -23,8 +23,7 @@ std::uint64_t scaledToInteger(double magnitude, int power) {
     if (std::isnormal(magnitude) && power >= 0 && power <= largestExactPowerOfTen) {
         return roundedToInteger(timesPowerOfTen(binaryOf(magnitude), power, extendedBits));
     }
-    ExtendedPrecisionScope scope;
-    return static_cast<std::uint64_t>(std::nearbyint(scaledByPowerOfTen(magnitude, power)));
+    return scaledByPowerOfTen(Extended::fromDouble(magnitude), power).roundedToInteger();
 }
 
 } // namespace

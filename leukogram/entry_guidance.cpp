@@ -1,6 +1,6 @@
 #include "leukogram/entry_guidance.h"
 
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/general_text.h"
 #include "leukogram/joined_text.h"
 #include "leukogram/shares.h"
@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -33,12 +34,12 @@ constexpr std::array<RemainingShareHint, fields.size() - 1> remainingShareHints 
     {"эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: ", " %"},
 }};
 
-constexpr long double wholeLeukogram = 100;
+constexpr std::uint64_t wholeLeukogram = 100;
 
 double remainingShare(const Shares& shares, std::size_t earlierFields) {
-    const ExtendedPrecisionScope scope;
     return roundedToTenDecimals(
-        finiteDouble(wholeLeukogram - shareSum(std::span(shares).first(earlierFields))));
+        (Extended::fromInteger(wholeLeukogram) - shareSum(std::span(shares).first(earlierFields)))
+            .toDouble());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "leukogram/intoxication_index.h"
 
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/failure.h"
 #include "leukogram/general_text.h"
 #include "leukogram/index_text.h"
@@ -8,6 +8,7 @@
 #include "leukogram/shares.h"
 #include "leukogram/ten_decimal_rounding.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace leukogram {
@@ -29,21 +30,22 @@ constexpr double expectedSum = 100;
 // possible is 0/0; so a zero denominator and an infinite double are exactly the failures.
 double intoxicationIndex(const Shares& shares) {
     const auto [s, p, yu, mi, pl, mo, l, e] = shares;
-    const long double numerator = (2.0L * p + s + 3.0L * yu + 4.0L * mi) * (pl + 1.0L);
-    const long double denominator = (static_cast<long double>(mo) + l) * (e + 1.0L);
-    if (denominator == 0) {
+    const auto x = [](double share) { return Extended::fromDouble(share); };
+    const auto n = [](std::uint64_t integer) { return Extended::fromInteger(integer); };
+    const Extended numerator = (n(2) * x(p) + x(s) + n(3) * x(yu) + n(4) * x(mi)) * (x(pl) + n(1));
+    const Extended denominator = (x(mo) + x(l)) * (x(e) + n(1));
+    if (denominator.isZero()) {
         throw ArithmeticFailure("the index divides by zero");
     }
-    return finiteDouble(numerator / denominator);
+    return (numerator / denominator).toDouble();
 }
 
 } // namespace
 
 Calculation calculate(const FieldTexts& texts, char separator) {
     const Shares shares = readShares(texts, fields.size(), separator);
-    const ExtendedPrecisionScope scope;
     const double index = intoxicationIndex(shares);
-    const double sum = finiteDouble(shareSum(shares));
+    const double sum = shareSum(shares).toDouble();
     const double roundedSum = roundedToTenDecimals(sum);
     const bool severe = index > severeAbove;
     const std::string valueText = indexText(index, separator);

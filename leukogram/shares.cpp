@@ -12,13 +12,13 @@ Shares readShares(const FieldTexts& texts, std::size_t count, char separator) {
     return shares;
 }
 
-long double shareSum(std::span<const double> shares) {
+Extended shareSum(std::span<const double> shares) {
     if (shares.empty()) {
-        return 0;
+        return {};
     }
-    long double sum = shares.front();
+    Extended sum = Extended::fromDouble(shares.front());
     for (const double share : shares.subspan(1)) {
-        sum += share;
+        sum = sum + Extended::fromDouble(share);
     }
     return sum;
 }

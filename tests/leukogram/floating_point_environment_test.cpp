@@ -1,5 +1,4 @@
 #include "leukogram/entry_guidance.h"
-#include "leukogram/extended_precision.h"
 #include "leukogram/intoxication_index.h"
 #include "leukogram/number_text.h"
 
@@ -107,21 +106,70 @@ TEST(FloatingPointEnvironment, IsLeftAsTheCallerHadIt) {
     }
 }
 
-TEST(ExtendedPrecisionScope, RoundsToNearestInsideAndRestoresModeAndFlagsAfter) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_UPWARD);
-    {
-        const leukogram::ExtendedPrecisionScope scope;
-        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-        volatile long double third = 1.0L;
-        third = third / 3;
-        EXPECT_NE(std::fetestexcept(FE_INEXACT), 0);
+// Where the processor has x87 registers, their precision control (which rounds every x87
+// result to 24 or 53 bits when set so) is one more piece of state a caller may leave behind.
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool hasX87 = true;
+unsigned short x87ControlWord() {
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+void setX87ControlWord(unsigned short word) {
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+#else
+constexpr bool hasX87 = false;
+unsigned short x87ControlWord() {
+    return 0;
+}
+void setX87ControlWord(unsigned short) {}
+#endif
+
+TEST(FloatingPointEnvironment, GivesTheSameResultsWhateverTheX87PrecisionControl) {
+    if (!hasX87) {
+        GTEST_SKIP() << "no x87 registers";
     }
-    const int roundingAfter = std::fegetround();
-    const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_TONEAREST);
-    EXPECT_EQ(roundingAfter, FE_UPWARD);
-    EXPECT_EQ(flagsAfter, 0);
+    constexpr unsigned short precisionBits = 0x300;
+    const unsigned short saved = x87ControlWord();
+    // 24 bits (single), 53 bits (double, as Windows starts its threads), also rounding upward.
+    for (const unsigned short precision : {0x000, 0x200}) {
+        for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+            SCOPED_TRACE("precision control " + std::to_string(precision) + ", mode " +
+                         std::to_string(mode));
+            for (const Work& w : work) {
+                SCOPED_TRACE(w.name);
+                const std::string expected = outcome(w.run);
+                setX87ControlWord(
+                    static_cast<unsigned short>((saved & ~precisionBits) | precision));
+                std::fesetround(mode);
+                const std::string result = outcome(w.run);
+                std::fesetround(FE_TONEAREST);
+                setX87ControlWord(saved);
+                EXPECT_EQ(result, expected);
+            }
+        }
+    }
+}
+
+// Traps that fire on the first inexact, underflowing, overflowing or invalid operation: the core
+// does none, so nothing traps and the results stay the same.
+TEST(FloatingPointEnvironment, GivesTheSameResultsWithEveryTrapEnabled) {
+#if defined(__GLIBC__)
+    for (const Work& w : work) {
+        SCOPED_TRACE(w.name);
+        const std::string expected = outcome(w.run);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (feenableexcept(FE_ALL_EXCEPT) == -1) {
+            GTEST_SKIP() << "this processor cannot trap floating-point exceptions";
+        }
+        const std::string result = outcome(w.run);
+        fedisableexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(result, expected);
+    }
+#else
+    GTEST_SKIP() << "no way to enable floating-point traps here";
+#endif
 }
 
 } // namespace

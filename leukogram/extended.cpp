@@ -89,11 +89,22 @@ Extended sum(Extended a, Extended b) {
     }
     const int base = a.exponent() - 64;
     const WideInteger larger{a.significand(), 0};
-    const WideInteger smallerUnshifted{b.significand(), 0};
+    // The smaller one aligned below the larger in 128 bits; beyond them only whether anything
+    // was lost counts.
     const int alignment = a.exponent() - b.exponent();
-    const WideInteger smaller =
-        alignment >= 128 ? WideInteger{0, 0} : shiftedRight(smallerUnshifted, alignment);
-    bool inexact = alignment >= 128 || shiftedLeft(smaller, alignment) != smallerUnshifted;
+    const std::uint64_t s = b.significand();
+    WideInteger smaller{0, 0};
+    bool inexact = false;
+    if (alignment == 0) {
+        smaller = {s, 0};
+    } else if (alignment < 64) {
+        smaller = {s >> alignment, s << (64 - alignment)};
+    } else if (alignment < 128) {
+        smaller = {0, s >> (alignment - 64)};
+        inexact = alignment > 64 && (s << (128 - alignment)) != 0;
+    } else {
+        inexact = true;
+    }
     if (a.isNegative() == b.isNegative()) {
         const WideInteger total = added(larger, smaller);
         if (total >= larger) {
@@ -116,29 +127,6 @@ Extended sum(Extended a, Extended b) {
 }
 
 } // namespace
-
-Extended Extended::fromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const bool negative = (bits & topBit) != 0;
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    assert(biased != 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0 && fraction == 0) {
-        return fromParts(negative, 0, lowestExponent);
-    }
-    const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    const int exponent = (biased == 0 ? 1 : biased) - 1023 - 52;
-    const int shift = std::countl_zero(significand);
-    return fromParts(negative, significand << shift, exponent - shift);
-}
-
-Extended Extended::fromInteger(std::uint64_t value) {
-    if (value == 0) {
-        return {};
-    }
-    const int shift = std::countl_zero(value);
-    return fromParts(false, value << shift, -shift);
-}
 
 Extended operator+(Extended a, Extended b) {
     return sum(a, b);

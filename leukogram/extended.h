@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace leukogram {
@@ -30,9 +32,30 @@ public:
 
     // Exactly the value; the double must be finite.
     //   Extended::fromDouble(-0.0) is −0
-    static Extended fromDouble(double value);
+    static Extended fromDouble(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const bool negative = (bits >> 63) != 0;
+        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+        assert(biased != 0x7FF);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (biased == 0 && fraction == 0) {
+            return fromParts(negative, 0, lowestExponent);
+        }
+        // A subnormal double has no hidden bit and the exponent of the smallest normal one.
+        const std::uint64_t significand =
+            biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+        const int exponent = (biased == 0 ? 1 : biased) - 1023 - 52;
+        const int shift = std::countl_zero(significand);
+        return fromParts(negative, significand << shift, exponent - shift);
+    }
     //   Extended::fromInteger(2^64 − 1) is 18446744073709551615
-    static Extended fromInteger(std::uint64_t value);
+    static Extended fromInteger(std::uint64_t value) {
+        if (value == 0) {
+            return {};
+        }
+        const int shift = std::countl_zero(value);
+        return fromParts(false, value << shift, -shift);
+    }
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b);
@@ -62,9 +85,10 @@ public:
     static constexpr int highestExponent = 16320;
 
 private:
-    bool negative_ = false;
+    // 16 bytes, so that a number travels in two registers.
     std::uint64_t significand_ = 0;
     int exponent_ = lowestExponent;
+    bool negative_ = false;
 };
 
 } // namespace leukogram

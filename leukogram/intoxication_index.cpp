@@ -8,7 +8,10 @@
 #include "leukogram/shares.h"
 #include "leukogram/ten_decimal_rounding.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace leukogram {
@@ -28,15 +31,41 @@ constexpr double expectedSum = 100;
 
 // With double inputs no extended-precision step can overflow, and the only invalid operation
 // possible is 0/0; so a zero denominator and an infinite double are exactly the failures.
+void requireDenominator(bool isZero) {
+    if (isZero) {
+        throw ArithmeticFailure("the index divides by zero");
+    }
+}
+
+// The usual leukogram, whole numbers: the numerator and denominator are exact in integers, and
+// only the division rounds.
+std::optional<double> wholeIntoxicationIndex(const Shares& shares) {
+    std::array<std::uint64_t, fields.size()> whole{};
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const std::optional<std::uint64_t> integer = smallWholeNumber(shares[i]);
+        if (!integer) {
+            return std::nullopt;
+        }
+        whole[i] = *integer;
+    }
+    const auto [s, p, yu, mi, pl, mo, l, e] = whole;
+    const std::uint64_t denominator = (mo + l) * (e + 1);
+    requireDenominator(denominator == 0);
+    return (Extended::fromInteger((2 * p + s + 3 * yu + 4 * mi) * (pl + 1)) /
+            Extended::fromInteger(denominator))
+        .toDouble();
+}
+
 double intoxicationIndex(const Shares& shares) {
+    if (const std::optional<double> index = wholeIntoxicationIndex(shares)) {
+        return *index;
+    }
     const auto [s, p, yu, mi, pl, mo, l, e] = shares;
     const auto x = [](double share) { return Extended::fromDouble(share); };
     const auto n = [](std::uint64_t integer) { return Extended::fromInteger(integer); };
     const Extended numerator = (n(2) * x(p) + x(s) + n(3) * x(yu) + n(4) * x(mi)) * (x(pl) + n(1));
     const Extended denominator = (x(mo) + x(l)) * (x(e) + n(1));
-    if (denominator.isZero()) {
-        throw ArithmeticFailure("the index divides by zero");
-    }
+    requireDenominator(denominator.isZero());
     return (numerator / denominator).toDouble();
 }
 

@@ -13,8 +13,15 @@ Shares readShares(const FieldTexts& texts, std::size_t count, char separator) {
 }
 
 Extended shareSum(std::span<const double> shares) {
-    if (shares.empty()) {
-        return {};
+    std::uint64_t wholeSum = 0;
+    bool whole = true;
+    for (const double share : shares) {
+        const std::optional<std::uint64_t> integer = smallWholeNumber(share);
+        whole = whole && integer;
+        wholeSum += integer.value_or(0);
+    }
+    if (whole) {
+        return Extended::fromInteger(wholeSum);
     }
     Extended sum = Extended::fromDouble(shares.front());
     for (const double share : shares.subspan(1)) {

@@ -2,9 +2,11 @@
 
 #include "leukogram/extended.h"
 #include "leukogram/field_table.h"
+#include "leukogram/small_whole_number.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace leukogram {

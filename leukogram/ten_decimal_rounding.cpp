@@ -2,6 +2,7 @@
 
 #include "leukogram/decimal_form.h"
 #include "leukogram/exact_rounding.h"
+#include "leukogram/small_whole_number.h"
 
 namespace leukogram {
 
@@ -12,6 +13,9 @@ constexpr int decimalPlaces = 10;
 } // namespace
 
 double roundedToTenDecimals(double value) {
+    if (smallWholeNumber(value)) {
+        return value;
+    }
     if (value == 0) {
         return 0.0;
     }

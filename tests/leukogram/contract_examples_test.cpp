@@ -15,6 +15,7 @@
 #include "leukogram/share_value.h"
 #include "leukogram/shares.h"
 #include "leukogram/short_text.h"
+#include "leukogram/small_whole_number.h"
 #include "leukogram/ten_decimal_rounding.h"
 #include "leukogram/wide_integer.h"
 
@@ -252,6 +253,12 @@ TEST(ContractExamples, Shares) {
                            99.99999999999999));
     EXPECT_TRUE(shareSum({}).isZero());
     EXPECT_FALSE(shareSum({}).isNegative());
+}
+
+TEST(ContractExamples, SmallWholeNumber) {
+    EXPECT_EQ(smallWholeNumber(65), 65U);
+    EXPECT_EQ(smallWholeNumber(0.5), std::nullopt);
+    EXPECT_EQ(smallWholeNumber(-0.0), std::nullopt);
 }
 
 TEST(ContractExamples, JoinedText) {

@@ -1,5 +1,6 @@
 #include "leukogram/extended.h"
 #include "leukogram/failure.h"
+#include "leukogram/small_whole_number.h"
 
 #include "same_double.h"
 
@@ -198,6 +199,35 @@ TEST(Extended, RoundsToTheNearestIntegerTiesToEven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(described(c.value));
         EXPECT_EQ(c.value.roundedToInteger(), c.result);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SmallWholeNumber, TakesOnlyWholeNumbersFrom0To2To26Minus1) {
+    struct Case {
+        double value;
+        std::optional<std::uint64_t> whole;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {1, 1},
+        {100, 100},
+        {67108863, 67108863}, // 2^26 − 1
+        {67108864, std::nullopt},
+        {1e300, std::nullopt},
+        {-0.0, std::nullopt},
+        {-1, std::nullopt},
+        {0.5, std::nullopt},
+        {65.5, std::nullopt},
+        {67108862.5, std::nullopt},
+        {std::numeric_limits<double>::denorm_min(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(leukogram::smallWholeNumber(c.value), c.whole);
     }
 }
 

@@ -2,17 +2,22 @@
 
 #include "x87_reference.h"
 
+#include "leukogram/intoxication_index.h"
 #include "leukogram/power_of_ten.h"
+#include "leukogram/read_share.h"
 
 #include "same_double.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -228,6 +233,79 @@ TEST(ExtendedAgainstX87, BuildsEveryPowerOfTenAsTheHardwareMultipliesThem) {
         ASSERT_TRUE(x87::sameBits(x87::onHardware(leukogram::powerOfTen(n)), power)) << "10^" << n;
     }
     EXPECT_THROW(leukogram::powerOfTen(4933), leukogram::ArithmeticFailure);
+}
+
+} // namespace
+
+namespace {
+
+std::string shareText(std::mt19937_64& random) {
+    switch (random() % 6) {
+    case 0:
+        return std::to_string(random() % 101);
+    case 1: // both sides of the largest whole share that integers add up
+        return std::to_string((std::uint64_t{1} << 26) - 2 + random() % 4);
+    case 2:
+        return std::to_string(random() % 100) + "," + std::to_string(random() % 1000);
+    case 3:
+        return "-" + std::to_string(random() % 30);
+    case 4:
+        return std::to_string(random() % 1000) + "E" +
+               std::to_string(static_cast<int>(random() % 600) - 300);
+    default:
+        return random() % 2 ? "-0" : "0";
+    }
+}
+
+// The index and the sum exactly as the hardware's extended registers give them.
+struct HardwareCalculation {
+    std::optional<long double> index;
+    std::optional<long double> sum;
+};
+
+HardwareCalculation onHardware(const leukogram::FieldTexts& texts) {
+    std::array<long double, 8> x{};
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = leukogram::readShare(texts[i], ',');
+    }
+    const auto [s, p, yu, mi, pl, mo, l, e] = x;
+    const long double numerator = (2 * p + s + 3 * yu + 4 * mi) * (pl + 1);
+    const long double denominator = (mo + l) * (e + 1);
+    const auto asDouble = [](long double value) -> std::optional<long double> {
+        const auto rounded = static_cast<double>(value);
+        return std::isfinite(rounded) ? std::optional(rounded) : std::nullopt;
+    };
+    long double sum = x[0];
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        sum += x[i];
+    }
+    return {denominator == 0 ? std::nullopt : asDouble(numerator / denominator), asDouble(sum)};
+}
+
+TEST(ExtendedAgainstX87, CalculatesTheIndexAndTheSumAsTheHardwareDoes) {
+    std::mt19937_64 random(24);
+    for (int i = 0; i < 100000; ++i) {
+        leukogram::FieldTexts texts;
+        // Mostly whole shares, which take the integers' way; the others the extended one.
+        const bool whole = random() % 2 == 0;
+        for (std::string& text : texts) {
+            text = whole ? std::to_string(random() % 70) : shareText(random);
+        }
+        std::string described;
+        for (const std::string& text : texts) {
+            described += text + " ";
+        }
+        SCOPED_TRACE(described);
+        const HardwareCalculation expected = onHardware(texts);
+        try {
+            const leukogram::Calculation result = leukogram::calculate(texts, ',');
+            ASSERT_TRUE(expected.index && expected.sum);
+            ASSERT_TRUE(sameDouble(result.index, static_cast<double>(*expected.index)));
+            ASSERT_TRUE(sameDouble(result.sum, static_cast<double>(*expected.sum)));
+        } catch (const leukogram::ArithmeticFailure&) {
+            ASSERT_FALSE(expected.index && expected.sum);
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
-#include <cmath>
+#include "leukogram/double_bits.h"
 
 namespace leukogram {
 
@@ -20,7 +20,7 @@ int floorLog10OfPowerOfTwo(int binaryExponent) {
 // magnitude·10^power rounded to an integer in extended precision. For a normal double and an
 // exact power of ten the arithmetic is done on integers, with the same result.
 std::uint64_t scaledToInteger(double magnitude, int power) {
-    if (std::isnormal(magnitude) && power >= 0 && power <= largestExactPowerOfTen) {
+    if (isNormal(magnitude) && power >= 0 && power <= largestExactPowerOfTen) {
         return roundedToInteger(timesPowerOfTen(binaryOf(magnitude), power, extendedBits));
     }
     return scaledByPowerOfTen(Extended::fromDouble(magnitude), power).roundedToInteger();
@@ -29,10 +29,10 @@ std::uint64_t scaledToInteger(double magnitude, int power) {
 } // namespace
 
 Decimal decimalForm(double value) {
-    const double magnitude = std::fabs(value);
+    const double magnitude = magnitudeOf(value);
     // 10^(exponent − 1) <= 2^ilogb <= magnitude: the first exponent is right or one short, and
     // one more also covers a form that rounded up to 10^18.
-    int exponent = floorLog10OfPowerOfTwo(std::ilogb(magnitude)) + 1;
+    int exponent = floorLog10OfPowerOfTwo(binaryExponent(magnitude)) + 1;
     for (;;) {
         const std::uint64_t coefficient = scaledToInteger(magnitude, decimalFormDigits - exponent);
         if (coefficient < formLimit) {

@@ -1,5 +1,6 @@
 #include "leukogram/intoxication_index.h"
 
+#include "leukogram/double_bits.h"
 #include "leukogram/extended.h"
 #include "leukogram/failure.h"
 #include "leukogram/general_text.h"
@@ -76,12 +77,12 @@ Calculation calculate(const FieldTexts& texts, char separator) {
     const double index = intoxicationIndex(shares);
     const double sum = shareSum(shares).toDouble();
     const double roundedSum = roundedToTenDecimals(sum);
-    const bool severe = index > severeAbove;
+    const bool severe = isGreater(index, severeAbove);
     const std::string valueText = indexText(index, separator);
     return {index, sum,
             severe ? joined({severePrefix, valueText, severeSuffix})
                    : joined({indexPrefix, valueText, indexSuffix}),
-            roundedSum == expectedSum
+            isEqual(roundedSum, expectedSum)
                 ? std::nullopt
                 : std::optional(joined(
                       {sumPrefix, generalText(roundedSum, separator), sumSuffix, sumAdvice})),

@@ -1,6 +1,7 @@
 #include "leukogram/ten_decimal_rounding.h"
 
 #include "leukogram/decimal_form.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/exact_rounding.h"
 #include "leukogram/small_whole_number.h"
 
@@ -16,7 +17,7 @@ double roundedToTenDecimals(double value) {
     if (smallWholeNumber(value)) {
         return value;
     }
-    if (value == 0) {
+    if (isZero(value)) {
         return 0.0;
     }
     const Decimal form = decimalForm(value);
@@ -30,7 +31,7 @@ double roundedToTenDecimals(double value) {
     }
     const double magnitude =
         toDouble(timesPowerOfTen({kept.coefficient, 0}, -decimalPlaces, doubleBits));
-    return value < 0 ? -magnitude : magnitude;
+    return hasSignBit(value) ? -magnitude : magnitude;
 }
 
 } // namespace leukogram

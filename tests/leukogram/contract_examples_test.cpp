@@ -2,6 +2,7 @@
 
 #include "leukogram/decimal_form.h"
 #include "leukogram/digit_notation.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/entry_guidance.h"
 #include "leukogram/exact_rounding.h"
 #include "leukogram/extended.h"
@@ -25,6 +26,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -253,6 +255,30 @@ TEST(ContractExamples, Shares) {
                            99.99999999999999));
     EXPECT_TRUE(shareSum({}).isZero());
     EXPECT_FALSE(shareSum({}).isNegative());
+}
+
+TEST(ContractExamples, DoubleBits) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(hasSignBit(-0.0));
+    EXPECT_FALSE(hasSignBit(0.0));
+    EXPECT_TRUE(isZero(-0.0));
+    EXPECT_FALSE(isZero(5e-324));
+    EXPECT_TRUE(isFinite(1e308));
+    EXPECT_FALSE(isFinite(infinity));
+    EXPECT_FALSE(isFinite(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(isNormal(1.0));
+    EXPECT_FALSE(isNormal(5e-324));
+    EXPECT_FALSE(isNormal(0.0));
+    EXPECT_TRUE(sameDouble(magnitudeOf(-2.5), 2.5));
+    EXPECT_TRUE(sameDouble(magnitudeOf(-0.0), 0.0));
+    EXPECT_EQ(binaryExponent(1.5), 0);
+    EXPECT_EQ(binaryExponent(0.1), -4);
+    EXPECT_EQ(binaryExponent(5e-324), -1074);
+    EXPECT_TRUE(isGreater(3.0000000000000004, 3));
+    EXPECT_TRUE(isGreater(-1, -2));
+    EXPECT_FALSE(isGreater(0.0, -0.0));
+    EXPECT_TRUE(isEqual(0.0, -0.0));
+    EXPECT_TRUE(isEqual(100, 100));
 }
 
 TEST(ContractExamples, SmallWholeNumber) {

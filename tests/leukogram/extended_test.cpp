@@ -1,3 +1,4 @@
+#include "leukogram/double_bits.h"
 #include "leukogram/extended.h"
 #include "leukogram/failure.h"
 #include "leukogram/small_whole_number.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -228,6 +230,44 @@ TEST(SmallWholeNumber, TakesOnlyWholeNumbersFrom0To2To26Minus1) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(leukogram::smallWholeNumber(c.value), c.whole);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The bit questions against the hardware's answers, on every kind of double.
+TEST(DoubleBits, AnswerAsTheHardwaresComparisonsDo) {
+    const double values[] = {0.0,
+                             -0.0,
+                             5e-324,
+                             -5e-324,
+                             2.2250738585072014e-308,
+                             1,
+                             -1,
+                             3,
+                             3.0000000000000004,
+                             2.9999999999999996,
+                             100,
+                             1e308,
+                             -1e308,
+                             std::numeric_limits<double>::infinity()};
+    for (const double a : values) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(leukogram::hasSignBit(a), std::signbit(a));
+        EXPECT_EQ(leukogram::isZero(a), a == 0);
+        EXPECT_EQ(leukogram::isFinite(a), std::isfinite(a));
+        EXPECT_EQ(leukogram::isNormal(a), std::isnormal(a));
+        EXPECT_TRUE(sameDouble(leukogram::magnitudeOf(a), std::fabs(a)));
+        if (a != 0 && std::isfinite(a)) {
+            EXPECT_EQ(leukogram::binaryExponent(a), std::ilogb(a));
+        }
+        for (const double b : values) {
+            SCOPED_TRACE(b);
+            EXPECT_EQ(leukogram::isGreater(a, b), a > b);
+            EXPECT_EQ(leukogram::isEqual(a, b), a == b);
+        }
     }
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
+#include <cfloat>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,9 +31,11 @@ std::string outcome(const std::function<std::string()>& run) {
     }
 }
 
+// The bits in hexadecimal: printing the value itself could raise flags of its own.
 std::string shown(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", value);
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
     return text;
 }
 
@@ -152,24 +158,44 @@ TEST(FloatingPointEnvironment, GivesTheSameResultsWhateverTheX87PrecisionControl
     }
 }
 
-// Traps that fire on the first inexact, underflowing, overflowing or invalid operation: the core
-// does none, so nothing traps and the results stay the same.
-TEST(FloatingPointEnvironment, GivesTheSameResultsWithEveryTrapEnabled) {
+// Traps that fire on the first inexact, underflowing, overflowing, invalid or (on Windows)
+// denormal operation: the core does none, so nothing traps and the results stay the same.
 #if defined(__GLIBC__)
+bool enableEveryTrap() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return feenableexcept(FE_ALL_EXCEPT) != -1;
+}
+void disableEveryTrap() {
+    fedisableexcept(FE_ALL_EXCEPT);
+}
+#elif defined(_WIN32)
+bool enableEveryTrap() {
+    _clearfp();
+    _controlfp(0, _MCW_EM);
+    return true;
+}
+void disableEveryTrap() {
+    _clearfp();
+    _controlfp(_MCW_EM, _MCW_EM);
+}
+#else
+bool enableEveryTrap() {
+    return false;
+}
+void disableEveryTrap() {}
+#endif
+
+TEST(FloatingPointEnvironment, GivesTheSameResultsWithEveryTrapEnabled) {
     for (const Work& w : work) {
         SCOPED_TRACE(w.name);
         const std::string expected = outcome(w.run);
-        std::feclearexcept(FE_ALL_EXCEPT);
-        if (feenableexcept(FE_ALL_EXCEPT) == -1) {
-            GTEST_SKIP() << "this processor cannot trap floating-point exceptions";
+        if (!enableEveryTrap()) {
+            GTEST_SKIP() << "no floating-point traps here";
         }
         const std::string result = outcome(w.run);
-        fedisableexcept(FE_ALL_EXCEPT);
+        disableEveryTrap();
         EXPECT_EQ(result, expected);
     }
-#else
-    GTEST_SKIP() << "no way to enable floating-point traps here";
-#endif
 }
 
 } // namespace

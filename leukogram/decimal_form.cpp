@@ -4,6 +4,8 @@
 #include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
+#include <cassert>
+
 #include "leukogram/double_bits.h"
 
 namespace leukogram {
@@ -29,6 +31,7 @@ std::uint64_t scaledToInteger(double magnitude, int power) {
 } // namespace
 
 Decimal decimalForm(double value) {
+    assert(isFinite(value) && !isZero(value));
     const double magnitude = magnitudeOf(value);
     // 10^(exponent − 1) <= 2^ilogb <= magnitude: the first exponent is right or one short, and
     // one more also covers a form that rounded up to 10^18.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace leukogram {
@@ -41,6 +42,7 @@ inline double magnitudeOf(double value) {
 // floor(log2 |value|) of a finite value that is not zero, subnormals included.
 //   binaryExponent(1.5) == 0,  binaryExponent(0.1) == -4,  binaryExponent(5e-324) == -1074
 inline int binaryExponent(double value) {
+    assert(isFinite(value) && !isZero(value));
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased != 0) {

@@ -3,7 +3,10 @@
 #include "leukogram/power_of_ten.h"
 #include "leukogram/wide_integer.h"
 
+#include "leukogram/double_bits.h"
+
 #include <bit>
+#include <cassert>
 #include <cstddef>
 
 namespace leukogram {
@@ -55,6 +58,10 @@ BinaryNumber quotientRounded(std::uint64_t a, std::size_t k, int exponent, int b
 } // namespace
 
 BinaryNumber timesPowerOfTen(BinaryNumber value, int power, int bits) {
+    assert(bits >= 1 && bits <= 64 && value.significand != 0);
+    assert(power >= -largestExactPowerOfTen && power <= largestExactPowerOfTen);
+    assert(power >= 0 || value.significand / powersOfFive[static_cast<std::size_t>(-power)] <
+                             std::uint64_t{1} << (bits - 1));
     // 10^power = 5^power·2^power, and 5^|power| is exact for |power| <= 27.
     if (power >= 0) {
         return roundedToBits(
@@ -66,11 +73,13 @@ BinaryNumber timesPowerOfTen(BinaryNumber value, int power, int bits) {
 }
 
 BinaryNumber rounded(BinaryNumber number, int bits) {
+    assert(bits >= 1 && bits <= 64);
     return roundedToBits({0, number.significand}, number.exponent, bits);
 }
 
 std::uint64_t roundedToInteger(BinaryNumber number) {
     if (number.exponent >= 0) {
+        assert(number.exponent <= std::countl_zero(number.significand));
         return number.significand << number.exponent;
     }
     if (number.exponent < -64) {
@@ -88,12 +97,14 @@ constexpr std::uint64_t hiddenBit = std::uint64_t{1} << fractionBits;
 } // namespace
 
 BinaryNumber binaryOf(double value) {
+    assert(isNormal(value) && !hasSignBit(value));
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>(bits >> fractionBits);
     return {(bits & (hiddenBit - 1)) | hiddenBit, biasedExponent - exponentBias - fractionBits};
 }
 
 double toDouble(BinaryNumber number) {
+    assert(number.significand != 0 && std::bit_width(number.significand) <= doubleBits);
     const int shift = doubleBits - std::bit_width(number.significand);
     const std::uint64_t normalized = number.significand << shift;
     const auto biasedExponent =

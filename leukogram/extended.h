@@ -23,6 +23,9 @@ public:
     // top bit set and an exponent from −16445 to 16320, or a smaller significand at −16445.
     //   Extended::fromParts(false, 0xA000000000000000, -60) is 10
     static constexpr Extended fromParts(bool negative, std::uint64_t significand, int exponent) {
+        assert(
+            significand == 0 || exponent == lowestExponent ||
+            (significand >> 63 != 0 && exponent > lowestExponent && exponent <= highestExponent));
         Extended number;
         number.negative_ = negative;
         number.significand_ = significand;

@@ -8,24 +8,16 @@
 #include "leukogram/joined_text.h"
 #include "leukogram/shares.h"
 #include "leukogram/ten_decimal_rounding.h"
+#include "leukogram/window_texts.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace leukogram {
 
 namespace {
-
-constexpr std::string_view indexPrefix = "Индекс Каль-Калифа равен  ";
-constexpr std::string_view indexSuffix = " при норме 0,3-1,5 усл.ед.";
-constexpr std::string_view severePrefix = "Индекс Каль-Калифа равен ";
-constexpr std::string_view severeSuffix = " АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!";
-constexpr std::string_view sumPrefix = "сумма процентов не может быть равна ";
-constexpr std::string_view sumSuffix = " !";
-constexpr std::string_view sumAdvice = " проверьте правильность введенных данных!";
 
 constexpr double severeAbove = 3;
 constexpr double expectedSum = 100;
@@ -79,13 +71,12 @@ Calculation calculate(const FieldTexts& texts, char separator) {
     const double roundedSum = roundedToTenDecimals(sum);
     const bool severe = isGreater(index, severeAbove);
     const std::string valueText = indexText(index, separator);
-    return {index, sum,
-            severe ? joined({severePrefix, valueText, severeSuffix})
-                   : joined({indexPrefix, valueText, indexSuffix}),
+    const Frame& line = severe ? severeLineFrame : indexLineFrame;
+    return {index, sum, joined({line.before, valueText, line.after}),
             isEqual(roundedSum, expectedSum)
                 ? std::nullopt
-                : std::optional(joined(
-                      {sumPrefix, generalText(roundedSum, separator), sumSuffix, sumAdvice})),
+                : std::optional(joined({sumWarningFrame.before, generalText(roundedSum, separator),
+                                        sumWarningFrame.after, sumWarningAdvice})),
             severe};
 }
 

@@ -2,9 +2,12 @@
 
 #include "leukogram/read_share.h"
 
+#include <cassert>
+
 namespace leukogram {
 
 Shares readShares(const FieldTexts& texts, std::size_t count, char separator) {
+    assert(count <= texts.size());
     Shares shares{};
     for (std::size_t i = 0; i < count; ++i) {
         shares[i] = readShare(texts[i], separator);

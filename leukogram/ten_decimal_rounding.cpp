@@ -5,6 +5,8 @@
 #include "leukogram/exact_rounding.h"
 #include "leukogram/small_whole_number.h"
 
+#include <cassert>
+
 namespace leukogram {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr int decimalPlaces = 10;
 } // namespace
 
 double roundedToTenDecimals(double value) {
+    assert(isFinite(value));
     if (smallWholeNumber(value)) {
         return value;
     }

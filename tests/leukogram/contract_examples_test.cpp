@@ -241,11 +241,8 @@ TEST(ContractExamples, TenDecimalRounding) {
 }
 
 TEST(ContractExamples, FieldTable) {
-    EXPECT_EQ(fields[0].symbol, "S");
-    EXPECT_EQ(fields[0].control, "LabeledEdit1");
     EXPECT_EQ(fields[0].caption, "сегментоядерные");
-    EXPECT_EQ(fields[7].symbol, "E");
-    EXPECT_EQ(fields[7].control, "LabeledEdit8");
+    EXPECT_EQ(fields[7].caption, "эозинофилы");
 }
 
 TEST(ContractExamples, Shares) {

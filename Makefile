@@ -81,7 +81,7 @@ fuzz: deps
 		-DCMAKE_CXX_COMPILER=clang++ -DTAMREL_FUZZ=ON -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF \
 		-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 5 -L fuzz
+	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 6 -L fuzz
 
 run: build
 	$(BUILD_DIR)/app/tamrel

@@ -27,6 +27,7 @@ TEST_P(TypedCharacter, IsWhatTheKeyTypesForOnKeyPress) {
 
 constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
 constexpr std::nullopt_t nothing = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"AltLetter", Qt::Key_F, Qt::AltModifier, "f", nothing},
                     KeyCase{"CtrlAltLetter", Qt::Key_V, ctrl | Qt::AltModifier, "\x16", nothing},
                     KeyCase{"MetaLetter", Qt::Key_V, Qt::MetaModifier, "v", nothing},
+                    KeyCase{"AltShiftLetter", Qt::Key_E, alt | Qt::ShiftModifier, "E", nothing},
+                    KeyCase{"AltMinus", Qt::Key_Minus, alt, "-", nothing},
+                    KeyCase{"AltSpace", Qt::Key_Space, alt, " ", nothing},
+                    KeyCase{"AltDigit", Qt::Key_5, alt, "5", nothing},
+                    KeyCase{"AltKeypadDigit", Qt::Key_5, alt | Qt::KeypadModifier, "5", nothing},
+                    KeyCase{"AltCyrillicLetter", 0x0410, alt, "а", nothing},
+                    KeyCase{"MetaGreekLetter", 0x0391, Qt::MetaModifier, "α", nothing},
+                    KeyCase{"AltGrWithoutModifiers", Qt::Key_Q, none, "@", U'@'},
+                    KeyCase{"AltGrAsGroupSwitch", Qt::Key_E, Qt::GroupSwitchModifier, "€", U'€'},
+                    KeyCase{"AltGrAsGroupSwitchWithAlt", Qt::Key_2, alt | Qt::GroupSwitchModifier,
+                            "²", U'²'},
+                    KeyCase{"AltGrShiftedCyrillic", 0x0401,
+                            Qt::GroupSwitchModifier | Qt::ShiftModifier, "Ё", U'Ё'},
+                    KeyCase{"AltGrDeadKeyWithoutText", Qt::Key_Dead_Acute, Qt::GroupSwitchModifier,
+                            "", nothing},
                     KeyCase{"Tab", Qt::Key_Tab, none, "\t", nothing},
                     KeyCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, "", nothing},
                     KeyCase{"Left", Qt::Key_Left, none, "", nothing},

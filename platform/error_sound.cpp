@@ -6,6 +6,22 @@
 
 namespace {
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib writes every error on stderr unless given a handler: with no sound device, eight
+// lines for each error sound. Loaded before libcanberra's backend, and kept loaded while the
+// sound is, so the handler stays in place.
+void* silencedAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(ignoreAlsaError);
+    return library;
+}
+
 // The few entry points of libcanberra we call, resolved at run time so that neither
 // start-up nor the package pays for the library when no sound is ever made.
 struct Canberra {
@@ -13,6 +29,7 @@ struct Canberra {
     using Play = int (*)(void*, unsigned, ...);
     using Destroy = int (*)(void*);
 
+    void* alsa = nullptr;
     void* library = nullptr;
     void* context = nullptr;
     Play play = nullptr;
@@ -22,6 +39,7 @@ struct Canberra {
         library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (!library)
             return;
+        alsa = silencedAlsa();
         auto create = reinterpret_cast<Create>(dlsym(library, "ca_context_create"));
         play = reinterpret_cast<Play>(dlsym(library, "ca_context_play"));
         destroy = reinterpret_cast<Destroy>(dlsym(library, "ca_context_destroy"));
@@ -33,6 +51,8 @@ struct Canberra {
             destroy(context);
         if (library)
             dlclose(library);
+        if (alsa)
+            dlclose(alsa);
     }
     Canberra(const Canberra&) = delete;
     Canberra& operator=(const Canberra&) = delete;

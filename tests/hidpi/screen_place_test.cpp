@@ -4,43 +4,50 @@
 
 #include <QScreen>
 
+#include <string>
+
 namespace {
 
 const QPoint designedPlace(356, 216);
+
+// One axis of the frame: where it starts and how long it is, and the same of the area.
+struct Span {
+    int start;
+    int length;
+    int end() const { return start + length; }
+};
+
+// The designed start where the frame fits the area, else just inside it, or at its near
+// edge where the frame is the larger.
+void expectPlacedOnAxis(const char* axis, Span frame, int designedStart, Span area) {
+    SCOPED_TRACE(axis);
+    const Span designed{designedStart, frame.length};
+    if (frame.length >= area.length) {
+        EXPECT_EQ(frame.start, area.start);
+        return;
+    }
+    EXPECT_GE(frame.start, area.start);
+    EXPECT_LE(frame.end(), area.end());
+    if (designed.start >= area.start && designed.end() <= area.end())
+        EXPECT_EQ(frame.start, designed.start);
+    else
+        EXPECT_TRUE(frame.start == area.start || frame.end() == area.end());
+}
 
 using ScreenPlace = WindowTest;
 
 TEST_F(ScreenPlace, TheWholeFrameFitsTheScreenOrStartsAtItsTopLeft) {
     const QRect area = form->screen()->availableGeometry();
     const QRect frame = form->frameGeometry();
-    const QRect designed(designedPlace, frame.size());
     SCOPED_TRACE("screen area " + std::to_string(area.width()) + "x" +
                  std::to_string(area.height()) + " at " + std::to_string(area.x()) + "," +
                  std::to_string(area.y()) + ", frame " + std::to_string(frame.width()) + "x" +
                  std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + "," +
                  std::to_string(frame.y()));
-    // On each axis: the designed place where the frame fits, else just inside the area, or at
-    // its near edge where the frame is the larger.
-    if (frame.width() >= area.width()) {
-        EXPECT_EQ(frame.left(), area.left());
-    } else {
-        EXPECT_GE(frame.left(), area.left());
-        EXPECT_LE(frame.right(), area.right());
-        if (designed.left() >= area.left() && designed.right() <= area.right())
-            EXPECT_EQ(frame.left(), designed.left());
-        else
-            EXPECT_TRUE(frame.left() == area.left() || frame.right() == area.right());
-    }
-    if (frame.height() >= area.height()) {
-        EXPECT_EQ(frame.top(), area.top());
-    } else {
-        EXPECT_GE(frame.top(), area.top());
-        EXPECT_LE(frame.bottom(), area.bottom());
-        if (designed.top() >= area.top() && designed.bottom() <= area.bottom())
-            EXPECT_EQ(frame.top(), designed.top());
-        else
-            EXPECT_TRUE(frame.top() == area.top() || frame.bottom() == area.bottom());
-    }
+    expectPlacedOnAxis("across", {frame.x(), frame.width()}, designedPlace.x(),
+                       {area.x(), area.width()});
+    expectPlacedOnAxis("down", {frame.y(), frame.height()}, designedPlace.y(),
+                       {area.y(), area.height()});
 }
 
 } // namespace

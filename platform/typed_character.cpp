@@ -10,7 +10,8 @@ std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
     const bool thirdLevel = modifiers & Qt::GroupSwitchModifier;
     if (!thirdLevel && (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
         return std::nullopt;
-    if (!thirdLevel && (modifiers & Qt::ControlModifier)) {
+    // Qt's shortcuts disregard the group switch, so Ctrl+V with AltGr held would paste unseen.
+    if (modifiers & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return static_cast<char32_t>(key - Qt::Key_A + 1);
         return std::nullopt;

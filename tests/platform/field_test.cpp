@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Filter::DiscardAll,
                      U"€-",
                      "1"},
+        KeyPressCase{
+            "CtrlVWithAltGrHeldDiscardedDoesNotPaste",
+            {{Qt::Key_V, Qt::ControlModifier | Qt::GroupSwitchModifier, "\x16"},
+             {Qt::Key_V, Qt::ControlModifier | Qt::AltModifier | Qt::GroupSwitchModifier, "\x16"}},
+            Filter::DiscardControl,
+            U"\x16\x16",
+            "1"},
         KeyPressCase{"KeypadDigitsTyped",
                      {{Qt::Key_4, Qt::KeypadModifier, "4"}, {Qt::Key_2, Qt::KeypadModifier, "2"}},
                      Filter::Pass,

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Drives the real program on the X server in DISPLAY: finds its window, checks caption and
-# size, types, opens the database program with Ctrl+B and closes with Alt+F4.
+# size, types, opens the database program with Ctrl+B, calculates a severe result (whose
+# error sound must leave stderr quiet) and closes with Alt+F4.
 # Usage: window_session.sh PROGRAM
 set -eu
 
@@ -86,10 +87,24 @@ wait_for 10 marker_written || fail "Ctrl+B did not start vosta.exe found on PATH
 arguments=$(cat "$work/marker")
 [ "$arguments" = 0 ] || fail "vosta.exe was started with $arguments arguments, expected none"
 
+# A severe result plays the error sound; where there is no sound device (none here), that
+# must leave nothing on stderr.
+xdotool key BackSpace BackSpace
+for share in 40 30 8 4 2 2 12 2; do
+    xdotool type --delay 50 "$share"
+    xdotool key Return
+done
+xdotool key Return
+sleep 1
+gone && fail "the program exited on a severe calculation"
+if grep -q "ALSA" "$work/stderr"; then
+    fail "the error sound wrote on stderr"
+fi
+
 xdotool key alt+F4
 wait_for 5 gone || fail "the program still runs 5 s after Alt+F4"
 status=0
 wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "the program exited with $status after Alt+F4, expected 0"
-echo "PASS: window shown, keys reached it, vosta.exe started, Alt+F4 exited 0"
+echo "PASS: window shown, keys reached it, vosta.exe started, a severe result sounded quietly, Alt+F4 exited 0"

@@ -1,15 +1,17 @@
 #!/bin/sh
 # Drives the real program on the X server in DISPLAY: finds its window, checks caption and
 # size, types, opens the database program with Ctrl+B, calculates a severe result (whose
-# error sound must leave stderr quiet) and closes with Alt+F4.
+# error sound must leave stderr quiet) and closes with Alt+F4. The window must lie wholly on
+# the screen. Sizes are in device pixels: QT_SCALE_FACTOR (a whole number) multiplies them.
 # Usage: window_session.sh PROGRAM
 set -eu
 
 program=$1
 expected_caption='Расчет индекса интоксикации Каль-Калифа'
-client_width=447
-client_height=263
-menu_bar_limit=60
+scale=${QT_SCALE_FACTOR:-1}
+client_width=$((447 * scale))
+client_height=$((263 * scale))
+menu_bar_limit=$((60 * scale))
 
 work=$(mktemp -d)
 pid=""
@@ -73,6 +75,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq "$client_width" ] || fail "window is $WIDTH wide, expected $client_width"
 [ "$HEIGHT" -gt "$client_height" ] && [ "$HEIGHT" -lt $((client_height + menu_bar_limit)) ] ||
     fail "window is $HEIGHT tall, expected a $client_height client area plus a menu bar"
+read -r screen_width screen_height <<EOF
+$(xdotool getdisplaygeometry)
+EOF
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
+    [ $((Y + HEIGHT)) -le "$screen_height" ] ||
+    fail "window at $X,$Y, ${WIDTH}x$HEIGHT, is not wholly on the ${screen_width}x$screen_height screen"
 
 # No window manager runs here to hand the window the keyboard; make sure it has it.
 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"

@@ -1,12 +1,11 @@
 #include "leukogram/decimal_form.h"
 
+#include "leukogram/double_bits.h"
 #include "leukogram/exact_rounding.h"
 #include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
 #include <cassert>
-
-#include "leukogram/double_bits.h"
 
 namespace leukogram {
 
@@ -33,7 +32,7 @@ std::uint64_t scaledToInteger(double magnitude, int power) {
 Decimal decimalForm(double value) {
     assert(isFinite(value) && !isZero(value));
     const double magnitude = magnitudeOf(value);
-    // 10^(exponent − 1) <= 2^ilogb <= magnitude: the first exponent is right or one short, and
+    // 10^(exponent − 1) <= 2^binaryExponent <= magnitude: the first exponent is right or one short, and
     // one more also covers a form that rounded up to 10^18.
     int exponent = floorLog10OfPowerOfTwo(binaryExponent(magnitude)) + 1;
     for (;;) {

@@ -7,13 +7,11 @@
 #include "leukogram/ten_decimal_rounding.h"
 #include "leukogram/window_texts.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace leukogram {
 

@@ -1,9 +1,8 @@
 #include "leukogram/exact_rounding.h"
 
+#include "leukogram/double_bits.h"
 #include "leukogram/power_of_ten.h"
 #include "leukogram/wide_integer.h"
-
-#include "leukogram/double_bits.h"
 
 #include <bit>
 #include <cassert>

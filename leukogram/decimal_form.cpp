@@ -32,8 +32,8 @@ std::uint64_t scaledToInteger(double magnitude, int power) {
 Decimal decimalForm(double value) {
     assert(isFinite(value) && !isZero(value));
     const double magnitude = magnitudeOf(value);
-    // 10^(exponent − 1) <= 2^binaryExponent <= magnitude: the first exponent is right or one short, and
-    // one more also covers a form that rounded up to 10^18.
+    // 10^(exponent − 1) <= 2^binaryExponent <= magnitude: the first exponent is right or one short,
+    // and one more also covers a form that rounded up to 10^18.
     int exponent = floorLog10OfPowerOfTwo(binaryExponent(magnitude)) + 1;
     for (;;) {
         const std::uint64_t coefficient = scaledToInteger(magnitude, decimalFormDigits - exponent);

@@ -28,9 +28,13 @@ Extended number(std::uint64_t significand, int exponent, bool negative = false) 
     return Extended::fromParts(negative, significand, exponent);
 }
 
+// Built up piece by piece: GCC 12 warns wrongly about a chain of + on strings (its bug 105329).
 std::string described(const Extended& x) {
-    return std::string(x.isNegative() ? "-" : "+") + std::to_string(x.significand()) + "*2^" +
-           std::to_string(x.exponent());
+    std::string text = x.isNegative() ? "-" : "+";
+    text += std::to_string(x.significand());
+    text += "*2^";
+    text += std::to_string(x.exponent());
+    return text;
 }
 
 struct OperationCase {

@@ -10,6 +10,10 @@ set(TAMREL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "Where the googletes
 if(TAMREL_GTEST_FROM_SOURCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${TAMREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # Their code, not ours: our warning options do not apply to it.
+    foreach(library gtest gtest_main gmock gmock_main)
+        target_compile_options(${library} PRIVATE -w)
+    endforeach()
 else()
     find_package(GTest REQUIRED)
 endif()

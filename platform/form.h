@@ -24,6 +24,8 @@ public:
     // The parent of the form's top controls.
     TControl* ClientArea() const { return client_.get(); }
     void SetCaption(std::string_view caption);
+    // The frame's designed top-left corner; Show() moves it as little as needed for the whole
+    // window to fit the screen it opens on.
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
     void SetBorderStyle(TFormBorderStyle style);

@@ -19,10 +19,20 @@ void QtEdit::focusInEvent(QFocusEvent* event) {
     owner_.FocusArrived(focusCause(*event));
 }
 
+// A key that types nothing for OnKeyPress still moves the caret or edits (Home, Delete,
+// Shift+Insert), but its text never reaches the field: Alt+A would insert "a" otherwise.
+void QtEdit::editWithoutTyping(QKeyEvent& event) {
+    QKeyEvent withoutText(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                          event.nativeVirtualKey(), event.nativeModifiers(), QString(),
+                          event.isAutoRepeat(), static_cast<quint16>(event.count()));
+    QLineEdit::keyPressEvent(&withoutText);
+    event.setAccepted(withoutText.isAccepted());
+}
+
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     const std::optional<char32_t> typed = typedCharacter(*event);
     if (!typed) {
-        QLineEdit::keyPressEvent(event);
+        editWithoutTyping(*event);
         return;
     }
     const TKeyChar key = owner_.KeyTyped(*typed);

@@ -20,5 +20,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void editWithoutTyping(QKeyEvent& event);
+
     TLabeledEdit& owner_;
 };

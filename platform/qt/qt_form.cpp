@@ -2,8 +2,11 @@
 
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
+#include "platform/window_place.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 
 namespace {
 class QtClientArea final : public WidgetPeer<QWidget, ControlPeer> {
@@ -26,6 +29,11 @@ std::unique_ptr<ControlPeer> QtForm::makeClientArea() {
 
 void QtForm::setUtf8Caption(std::string_view caption) {
     setWindowTitle(toQString(caption));
+}
+
+void QtForm::moveTo(int left, int top) {
+    designedPosition_ = QPoint(left, top);
+    move(designedPosition_);
 }
 
 void QtForm::setClientSize(int width, int height) {
@@ -70,8 +78,29 @@ std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::strin
     return std::make_unique<QtMenuItem>(QtMenuItem::barItem(*this, item, caption, shortCut));
 }
 
+// Placed before showing, as a window manager honours a program's position only then, and
+// again after, when some platforms first know the frame.
 void QtForm::showWindow() {
+    create();
+    placeOnScreen();
     show();
+    placeOnScreen();
     activateWindow();
     raise();
+}
+
+// A window partly off its screen stays there: the position is the program's own.
+void QtForm::placeOnScreen() {
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen->availableGeometry();
+    const ScreenPoint place =
+        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
+                    {area.x(), area.y(), area.width(), area.height()});
+    move(place.x, place.y);
 }

@@ -12,7 +12,7 @@ public:
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view caption) override;
-    void moveTo(int left, int top) override { move(left, top); }
+    void moveTo(int left, int top) override;
     void setClientSize(int width, int height) override;
     void setBorderStyle(TFormBorderStyle style) override;
     void setBorderIcons(int borderIcons) override;
@@ -28,6 +28,9 @@ public:
     TForm& owner() const { return owner_; }
 
 private:
+    void placeOnScreen();
+
     TForm& owner_;
+    QPoint designedPosition_;
     QWidget* client_ = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#include "platform/application.h"
+#include "platform/bare_name.h"
+#include "platform/process_folders.h"
+
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 
@@ -21,13 +25,20 @@ public:
 
     void errorSound() override { MessageBeep(MB_ICONERROR); }
 
+    // A program found is started, a document opened with its registered viewer; the shell
+    // is handed the absolute path found, never the bare name.
     void open(const std::string& bareName) override {
+        const std::filesystem::path helpFile = besideProgram(widen(Application->HelpFile));
+        const auto target =
+            locateBareName(bareName, searchFoldersOfProcess(helpFile.parent_path()));
+        if (!target)
+            return;
         SHELLEXECUTEINFOW request{};
         request.cbSize = sizeof request;
         request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
         request.hwnd = GetActiveWindow();
         request.lpVerb = L"open";
-        const std::wstring file = widen(bareName);
+        const std::wstring file = target->path.wstring();
         request.lpFile = file.c_str();
         request.nShow = SW_RESTORE;
         ShellExecuteExW(&request);

@@ -2,6 +2,8 @@
 
 #include "leukogram/window_texts.h"
 
+#include <vector>
+
 namespace {
 const std::string fieldError(leukogram::fieldErrorMessage);
 }

@@ -11,7 +11,7 @@
 
 class TForm1;
 
-enum class Key { Return, Tab, Backspace, Space, Insert, F1, F4, B, C, M, V, X };
+enum class Key { Return, Tab, Backspace, Space, Insert, Minus, F1, F4, B, C, M, V, X };
 enum Modifiers : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
 struct Rgb {

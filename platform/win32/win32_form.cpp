@@ -6,6 +6,7 @@
 #include "platform/win32/container.h"
 #include "platform/win32/focus_cause.h"
 #include "platform/win32/wide_text.h"
+#include "platform/window_place.h"
 
 #include <cxxabi.h>
 
@@ -151,6 +152,7 @@ WORD Win32Form::addCommand(TMenuItem& item, TShortCut shortCut) {
 // The first showing follows the start-up request (maximised or minimised), as on the
 // original platform.
 void Win32Form::showWindow() {
+    placeOnScreen();
     ShowWindow(handle(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;
     SetForegroundWindow(hwnd_);
@@ -188,6 +190,24 @@ void Win32Form::fitFrame() {
                  SWP_NOZORDER | SWP_NOACTIVATE | (placed ? 0 : SWP_NOMOVE));
     client_->handle();
     client_->place(0, 0, clientWidth_, clientHeight_);
+}
+
+// The designed place, moved as little as needed for the whole frame to fit the work area of
+// the monitor it opens on.
+void Win32Form::placeOnScreen() {
+    if (left_ == CW_USEDEFAULT)
+        return;
+    RECT frame;
+    GetWindowRect(handle(), &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const ScreenPoint place = placeInside(
+        {scaled(left_), scaled(top_), frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Win32Form::tab(bool forward) {

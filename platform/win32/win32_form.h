@@ -49,6 +49,7 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void applyStyle();
     void fitFrame();
+    void placeOnScreen();
     bool tab(bool forward);
     int scaled(int pixels);
 

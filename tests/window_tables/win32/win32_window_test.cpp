@@ -8,6 +8,7 @@
 #include "platform/win32/control_id.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form.h"
+#include "platform/window_place.h"
 
 #include <windows.h>
 
@@ -122,6 +123,23 @@ TEST_F(Win32Window, ControlsAreFoundByTheirIDsAndHoldTheirTexts) {
     }
     EXPECT_TRUE(IsWindowVisible(findControl(window, 301)));
     EXPECT_FALSE(IsWindowVisible(findControl(window, 302)));
+}
+
+TEST_F(Win32Window, OpensAtItsDesignedPlaceOrMovedAsLittleAsNeededToFitTheScreen) {
+    const HWND window = windowOf(*form);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int dpi = static_cast<int>(GetDpiForWindow(window));
+    const ScreenPoint expected =
+        placeInside({MulDiv(356, dpi, 96), MulDiv(216, dpi, 96), frame.right - frame.left,
+                     frame.bottom - frame.top},
+                    {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    EXPECT_EQ((ScreenPoint{frame.left, frame.top}), expected)
+        << "work area " << work.right - work.left << "x" << work.bottom - work.top;
 }
 
 // Parents hand their children's notifications and colour requests back through it.

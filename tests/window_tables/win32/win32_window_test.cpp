@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -171,6 +172,58 @@ TEST_F(Win32Window, MenuShowsEachShortcutAtItsItemsRightEdge) {
     EXPECT_EQ(itemText(dropDown, 0), "База данных\tCtrl+B");
     EXPECT_EQ(itemText(dropDown, 1), "Справка\tF1");
     EXPECT_EQ(itemText(dropDown, 2), "Выход\tAlt+F4");
+}
+
+// Ends a menu left open, so that a failing test cannot hang in the menu's own loop.
+void CALLBACK endMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+}
+
+struct OpenMenu {
+    const char* name;
+    LPARAM keyMenu;                 // what SC_KEYMENU is given: 0 the bar, ' ' the window menu
+    std::vector<WPARAM> keysBefore; // to open the bar's drop-down
+};
+
+class Win32MenuHelp : public WindowTable, public testing::WithParamInterface<OpenMenu> {};
+
+// The keys go through the menu's own loop, which Windows runs while a menu is open.
+TEST_P(Win32MenuHelp, F1InAnOpenMenuAsksForTheHelpFilesFirstContext) {
+    const HWND window = windowOf(*form);
+    const UINT_PTR guard = SetTimer(nullptr, 0, 3000, endMenu);
+    PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, GetParam().keyMenu);
+    std::vector<WPARAM> keys = GetParam().keysBefore;
+    keys.insert(keys.end(), {VK_F1, VK_ESCAPE, VK_ESCAPE, VK_ESCAPE});
+    for (WPARAM key : keys)
+        PostMessageW(window, WM_KEYDOWN, key, 1);
+    driver->settle();
+    KillTimer(nullptr, guard);
+
+    ASSERT_EQ(desktop->help.size(), 1u);
+    EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
+    EXPECT_EQ(desktop->help[0].context, 0);
+    EXPECT_TRUE(desktop->opened.empty());
+    expectFocusOn(form->LabeledEdit1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, Win32MenuHelp,
+                         testing::Values(OpenMenu{"drop_down", 0, {VK_DOWN}},
+                                         OpenMenu{"window_menu", ' ', {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Alt with the bar item's letter (the Russian М) opens its drop-down, as the system does;
+// Enter there chooses the first item.
+TEST_F(Win32Window, AltWithTheMenusLetterOpensItsDropDown) {
+    const UINT_PTR guard = SetTimer(nullptr, 0, 3000, endMenu);
+    PostMessageW(GetFocus(), WM_SYSCHAR, L'м', 1 | (1 << 29));
+    PostMessageW(windowOf(*form), WM_KEYDOWN, VK_RETURN, 1);
+    driver->settle();
+    KillTimer(nullptr, guard);
+
+    EXPECT_EQ(desktop->opened, std::vector<std::string>{"vosta.exe"});
+    EXPECT_EQ(form->LabeledEdit1->Text(), "");
+    expectFocusOn(form->LabeledEdit1);
 }
 
 } // namespace

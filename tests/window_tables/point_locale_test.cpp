@@ -1,9 +1,9 @@
 // Run under a locale whose decimal separator is the full stop.
-#include "window_fixture.h"
+#include "window_table_test.h"
 
 #include "platform/decimal_separator.h"
 
-using PointLocale = WindowTest;
+using PointLocale = WindowTable;
 
 TEST_F(PointLocale, BothSeparatorKeysTypeTheRegionalFullStop) {
     ASSERT_EQ(DecimalSeparator(), '.');
@@ -13,7 +13,7 @@ TEST_F(PointLocale, BothSeparatorKeysTypeTheRegionalFullStop) {
 
 TEST_F(PointLocale, NumbersAreReadAndWrittenWithTheFullStopAndFixedTextsKeepTheirCommas) {
     type("65.5");
-    press(Qt::Key_Return);
+    press(Key::Return);
     EXPECT_EQ(form->Label2->Caption(), "в норме палочкоядерных 3-5%, на оставшиеся: 34.5%");
 
     fill({"65", "4", "1", "0", "0", "6", "22", "2"});

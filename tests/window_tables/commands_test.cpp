@@ -53,7 +53,8 @@ TEST_F(WindowTable, EnterInTheLastFieldOfAResultGoesToClearWithoutAnError) {
 
 TEST_F(WindowTable, TabCyclesThroughTheFieldsAndTheVisibleButtonOnly) {
     fill({"0", "0", "0", "0", "0", "0", "0", "0"});
-    std::vector<const TWinControl*> controls(fields().begin(), fields().end());
+    const auto all = fields();
+    std::vector<const TWinControl*> controls(all.begin(), all.end());
     controls.push_back(form->Button1);
     controls.push_back(form->Button2);
     std::vector<const TWinControl*> visited;

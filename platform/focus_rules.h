@@ -22,7 +22,6 @@ public:
 
     TWinControl* active() const { return active_; }
     void setTabOrder(std::initializer_list<TWinControl*> order) { tabOrder_.assign(order); }
-    const std::vector<TWinControl*>& tabOrder() const { return tabOrder_; }
     // Where Tab (forward) or Shift+Tab goes from the active control: the next control in
     // tab order, round the end, that can take the focus; nullptr when none can.
     //   order 1 2 3, active 3, 2 hidden: forward -> 1, back -> 1

@@ -13,7 +13,6 @@ public:
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
-    const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
     void SetFontColor(TColor color);
     void SetWordWrap(bool wrap);

@@ -13,8 +13,8 @@ std::unique_ptr<ApplicationPeer> makeApplication() {
     return std::make_unique<QtApplication>();
 }
 
-std::unique_ptr<FormPeer> makeForm(TForm& form) {
-    return std::make_unique<QtForm>(form);
+std::unique_ptr<FormPeer> makeForm(TForm&) {
+    return std::make_unique<QtForm>();
 }
 
 std::unique_ptr<PanelPeer> makePanel(TPanel&, ControlPeer& parent) {

@@ -16,9 +16,6 @@ public:
 };
 } // namespace
 
-QtForm::QtForm(TForm& owner)
-    : owner_(owner) {}
-
 std::unique_ptr<ControlPeer> QtForm::makeClientArea() {
     auto client = std::make_unique<QtClientArea>(*this);
     client_ = client.get();

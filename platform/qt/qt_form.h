@@ -4,11 +4,9 @@
 
 #include <QMainWindow>
 
-class TForm;
-
 class QtForm final : public QMainWindow, public FormPeer {
 public:
-    explicit QtForm(TForm& owner);
+    QtForm() = default;
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view caption) override;
@@ -25,12 +23,9 @@ public:
     void closeWindow() override { close(); }
     void activate() override { activateWindow(); }
 
-    TForm& owner() const { return owner_; }
-
 private:
     void placeOnScreen();
 
-    TForm& owner_;
     QPoint designedPosition_;
     QWidget* client_ = nullptr;
 };

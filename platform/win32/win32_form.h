@@ -21,7 +21,6 @@ public:
 
     HWND handle() override;
     static Win32Form* of(HWND hwnd);
-    TForm& owner() const { return owner_; }
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view caption) override;

@@ -1,9 +1,15 @@
+#include "app/command_line.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
 
 #include "help_file.h"
 
-int main(int, char* argv[]) {
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    // --help and --version answer without a display.
+    if (const auto exitCode = answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *exitCode;
     TApplication application(argv[0]);
     Application->Initialize();
     Application->HelpFile = TAMREL_HELP_FILE;

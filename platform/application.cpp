@@ -1,15 +1,18 @@
 #include "platform/application.h"
 
 #include "platform/application_title.h"
+#include "platform/desktop_language.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/lean_style.h"
+#include "platform/window_icon.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,8 +36,16 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) 
 } // namespace
 
 TApplication::TApplication(const char* programPath)
-    : programPath_(programPath ? programPath : "") {
-    argv_[0] = programPath_.data();
+    : TApplication(1, std::array{const_cast<char*>(programPath ? programPath : "")}.data()) {}
+
+TApplication::TApplication(int argc, char* argv[])
+    : arguments_(argv, argv + argc) {
+    if (arguments_.empty())
+        arguments_.emplace_back();
+    argc_ = static_cast<int>(arguments_.size());
+    for (std::string& argument : arguments_)
+        argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
     Application = this;
 }
 
@@ -47,8 +58,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(applicationTitle(arguments_.front())));
+    qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     qInstallMessageHandler(previous);
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
     // The desktop entry is named after the executable; naming it lets the desktop match the
@@ -57,6 +69,7 @@ void TApplication::Initialize() {
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new LeanStyle);
+    speakDesktopLanguage();
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
@@ -68,8 +81,10 @@ TForm* TApplication::MainForm() const {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm())
+    if (TForm* main = MainForm()) {
+        setIconOnceShown(*main, IconFile);
         main->Show();
+    }
     QApplication::exec();
 }
 

@@ -11,8 +11,11 @@ class TForm;
 // runs the event loop until the main form closes.
 class TApplication {
 public:
-    // Qt is given the program name only; the program takes no arguments.
+    // Qt is given the program name only.
     explicit TApplication(const char* programPath);
+    // Qt takes its own options (-platform, -style, ...) out of the command line; the
+    // program has answered any other argument before.
+    TApplication(int argc, char* argv[]);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -36,13 +39,15 @@ public:
     void ShowException(const std::string& message);
 
     std::string HelpFile;
+    // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.
+    std::string IconFile;
 
 private:
     void adopt(std::unique_ptr<TForm> form);
 
-    std::string programPath_;
-    int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+    int argc_ = 0;
     std::string title_;
     std::unique_ptr<QApplication> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;

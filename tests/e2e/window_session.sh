@@ -1,6 +1,6 @@
 #!/bin/sh
-# Drives the real program on the X server in DISPLAY: finds its window, checks caption and
-# size, types, opens the database program with Ctrl+B and closes with Alt+F4.
+# Drives the real program on the X server in DISPLAY: finds its window, checks caption, size
+# and icon, types, opens the database program with Ctrl+B and closes with Alt+F4.
 # Usage: window_session.sh PROGRAM
 set -eu
 
@@ -72,6 +72,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq "$client_width" ] || fail "window is $WIDTH wide, expected $client_width"
 [ "$HEIGHT" -gt "$client_height" ] && [ "$HEIGHT" -lt $((client_height + menu_bar_limit)) ] ||
     fail "window is $HEIGHT tall, expected a $client_height client area plus a menu bar"
+
+# The icon comes once the window is on screen, as _NET_WM_ICON (the picture the desktop
+# entry names, 48 by 48).
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (48 x 48)'; }
+wait_for 10 has_icon || fail "the window has no 48x48 _NET_WM_ICON within 10 s"
 
 # No window manager runs here to hand the window the keyboard; make sure it has it.
 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"

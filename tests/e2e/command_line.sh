@@ -10,11 +10,7 @@ unset DISPLAY WAYLAND_DISPLAY
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 # Runs the program with the given arguments; sets status, leaves out and err in $work.
 run() {
@@ -39,5 +35,4 @@ run --no-such-option
 grep -q -- '--no-such-option' "$work/err" || fail "the refusal does not name the option"
 grep -q '^Usage: tamrel' "$work/err" || fail "the refusal gives no usage"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS: --help, --version and an unknown option answer without a display"
+pass_unless_failed "--help, --version and an unknown option answer without a display"

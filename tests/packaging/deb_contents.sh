@@ -14,12 +14,7 @@ maintainer=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 set -- "$out"/tamrel_*.deb
 deb=$1
@@ -108,5 +103,4 @@ for package in libcanberra0 sound-theme-freedesktop; do
     echo "$recommends" | grep -q "\\b$package\\b" || fail "Recommends lacks $package: $recommends"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS: $(basename "$deb") holds the program, entry, icons and metainfo; Depends: $depends"
+pass_unless_failed "$(basename "$deb") holds the program, entry, icons, metainfo and documentation; Depends: $depends"

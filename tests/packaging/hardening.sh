@@ -5,11 +5,7 @@
 set -eu
 
 program=$1
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 readelf -hW "$program" | grep -Eq 'Type:[[:space:]]+DYN' || fail "not a position-independent executable"
 readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO segment"
@@ -19,5 +15,4 @@ symbols=$(readelf --dyn-syms -W "$program")
 echo "$symbols" | grep -q '__stack_chk_fail' || fail "no stack protector (__stack_chk_fail)"
 echo "$symbols" | grep -Eq '__[a-z_]+_chk(@|$| )' || fail "no fortified function (__*_chk)"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS: $program is PIE with RELRO, BIND_NOW, the stack protector and fortified calls"
+pass_unless_failed "$program is PIE with RELRO, BIND_NOW, the stack protector and fortified calls"

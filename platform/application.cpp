@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/application_title.h"
+#include "platform/desktop.h"
 #include "platform/desktop_language.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
@@ -86,6 +87,10 @@ void TApplication::Run() {
         main->Show();
     }
     QApplication::exec();
+}
+
+void TApplication::HelpContext(int context) {
+    desktop().showHelp(HelpFile, context);
 }
 
 void TApplication::ShowException(const std::string& message) {

@@ -37,6 +37,8 @@ public:
     const std::string& Title() const { return title_; }
     TForm* MainForm() const;
     void ShowException(const std::string& message);
+    // Asks the help viewer for `context` of HelpFile (Linux's viewers show its beginning).
+    void HelpContext(int context);
 
     std::string HelpFile;
     // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.

@@ -5,6 +5,7 @@
 #include "platform/error_sound.h"
 #include "platform/message_box.h"
 #include "platform/qt_conversions.h"
+#include "platform/shell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -20,8 +21,7 @@ void RealDesktop::errorSound() {
 }
 
 void RealDesktop::open(const std::string& bareName) {
-    const QString dataFolder = QFileInfo(toQString(Application->HelpFile)).absolutePath();
-    const auto target = locateBareName(toQString(bareName), searchFoldersOfProcess(dataFolder));
+    const auto target = ShellLocate(bareName);
     if (!target)
         return;
     if (target->action == BareNameTarget::Action::Start)

@@ -2,8 +2,11 @@
 
 #include "platform/dispatch.h"
 #include "platform/qt_conversions.h"
+#include "platform/window_place.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 
 namespace {
 TForm*& activeForm() {
@@ -28,7 +31,8 @@ void TForm::SetCaption(std::string_view caption) {
 }
 
 void TForm::SetPosition(int left, int top) {
-    move(left, top);
+    designedPosition_ = QPoint(left, top);
+    move(designedPosition_);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -69,7 +73,12 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
 }
 
 void TForm::Show() {
+    // Placed before showing, as a window manager honours a program's position only then, and
+    // again after, when some platforms first know the frame.
+    create();
+    placeOnScreen();
     show();
+    placeOnScreen();
     activateWindow();
     raise();
     Dispatch([this] {
@@ -80,6 +89,22 @@ void TForm::Show() {
             }
         }
     });
+}
+
+// A window partly off its screen stays there: the position is the program's own.
+void TForm::placeOnScreen() {
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen->availableGeometry();
+    const ScreenPoint place =
+        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
+                    {area.x(), area.y(), area.width(), area.height()});
+    move(place.x, place.y);
 }
 
 void TForm::Close() {

@@ -24,6 +24,8 @@ public:
 
     QWidget* ClientArea() const { return client_; }
     void SetCaption(std::string_view caption);
+    // The frame's designed top-left corner; Show() moves it as little as needed for the whole
+    // window to fit the screen it opens on.
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
     void SetBorderStyle(TFormBorderStyle style);
@@ -49,8 +51,10 @@ private:
     void controlFocused(TWinControl& control, Qt::FocusReason reason);
     void controlHiding(TWinControl& control);
     void enter(TWinControl& control, bool byKeyboard);
+    void placeOnScreen();
 
     QWidget* client_;
+    QPoint designedPosition_;
     TWinControl* active_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
 };

@@ -8,7 +8,6 @@
 #include "platform/shell.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -24,10 +23,11 @@ void RealDesktop::open(const std::string& bareName) {
     const auto target = ShellLocate(bareName);
     if (!target)
         return;
+    const QString path = QString::fromStdString(target->path.string());
     if (target->action == BareNameTarget::Action::Start)
-        QProcess::startDetached(target->path, {});
+        QProcess::startDetached(path, {});
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target->path));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 // Linux has no help viewer that takes a context number; the closest is to open the help

@@ -2,17 +2,18 @@
 
 #include "platform/application.h"
 #include "platform/desktop.h"
-#include "platform/qt_conversions.h"
+#include "platform/process_folders.h"
 
-#include <QFileInfo>
+#include <filesystem>
 
 void ShellOpen(const std::string& bareName) {
     desktop().open(bareName);
 }
 
 std::optional<BareNameTarget> ShellLocate(const std::string& bareName) {
-    const QString dataFolder = QFileInfo(toQString(Application->HelpFile)).absolutePath();
-    return locateBareName(toQString(bareName), searchFoldersOfProcess(dataFolder));
+    const std::filesystem::path dataFolder =
+        std::filesystem::path(Application->HelpFile).parent_path();
+    return locateBareName(bareName, searchFoldersOfProcess(dataFolder));
 }
 
 bool ShellFinds(const std::string& bareName) {

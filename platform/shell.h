@@ -9,8 +9,8 @@
 // folder), without waiting for it and without reporting the outcome.
 void ShellOpen(const std::string& bareName);
 
-// What ShellOpen finds by that name: looked for in the current folder, the program's
-// folder, the application's data folder (HelpFile's) and PATH, as locateBareName says.
+// What ShellOpen finds by that name, as locateBareName says, in this process's folders
+// with the application's data folder (HelpFile's).
 std::optional<BareNameTarget> ShellLocate(const std::string& bareName);
 
 // Whether ShellOpen would find something to open or start by that name, where it looks.

@@ -4,12 +4,15 @@
 
 #include "help_file.h"
 
-#include <iostream>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     // --help and --version answer without a display.
-    if (const auto exitCode = answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
-        return *exitCode;
+    if (const auto answer = answerCommandLine({argv + 1, argv + argc})) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->error.c_str(), stderr);
+        return answer->exitCode;
+    }
     TApplication application(argc, argv);
     Application->Initialize();
     Application->HelpFile = TAMREL_HELP_FILE;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -57,34 +58,30 @@ bool isJoinedQtOption(std::string_view name) {
            contains(qtOptionsWithJoinedValue, name.substr(0, equals));
 }
 
-int refuse(std::ostream& error, std::string_view complaint, std::string_view argument) {
-    error << "tamrel: " << complaint << ": " << argument << "\n\n" << usage;
-    return 2;
+CommandLineAnswer refuse(std::string_view complaint, std::string_view argument) {
+    std::string error = "tamrel: ";
+    error.append(complaint).append(": ").append(argument).append("\n\n").append(usage);
+    return {"", error, 2};
 }
 
 } // namespace
 
-std::optional<int> answerCommandLine(std::span<char* const> arguments, std::ostream& out,
-                                     std::ostream& error) {
+std::optional<CommandLineAnswer> answerCommandLine(std::span<char* const> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help") {
-            out << usage;
-            return 0;
-        }
-        if (argument == "--version") {
-            out << "tamrel " << TAMREL_VERSION << '\n';
-            return 0;
-        }
+        if (argument == "--help")
+            return CommandLineAnswer{std::string(usage), "", 0};
+        if (argument == "--version")
+            return CommandLineAnswer{"tamrel " TAMREL_VERSION "\n", "", 0};
         const std::string_view name = optionName(argument);
         if (contains(qtOptionsWithValue, name)) {
             if (++i == arguments.size())
-                return refuse(error, "нет значения / missing value", argument);
+                return refuse("нет значения / missing value", argument);
             continue;
         }
         if (contains(qtFlags, name) || isJoinedQtOption(name))
             continue;
-        return refuse(error, "неизвестный аргумент / unknown argument", argument);
+        return refuse("неизвестный аргумент / unknown argument", argument);
     }
     return std::nullopt;
 }

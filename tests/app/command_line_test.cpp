@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,15 +22,16 @@ struct Answer {
     std::string error;
 };
 
+// What the program says; nothing at all when it goes on to start.
 Answer answer(std::initializer_list<const char*> arguments) {
     std::vector<std::string> texts(arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& text : texts)
         pointers.push_back(text.data());
-    std::ostringstream out;
-    std::ostringstream error;
-    const auto exitCode = answerCommandLine(pointers, out, error);
-    return {exitCode, out.str(), error.str()};
+    const auto answered = answerCommandLine(pointers);
+    if (!answered)
+        return {};
+    return {answered->exitCode, answered->out, answered->error};
 }
 
 std::string describe(std::initializer_list<const char*> arguments) {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the program with no display at all: --help and --version answer on standard output
-# and exit 0, an unknown option gets the usage on standard error and exit 2.
+# and exit 0, an unknown option gets the usage on standard error and exit 2. Qt's own options
+# reach Qt: a -platform that does not exist is what Qt then reports.
 # Usage: command_line.sh PROGRAM VERSION
 set -eu
 
@@ -35,4 +36,12 @@ run --no-such-option
 grep -q -- '--no-such-option' "$work/err" || fail "the refusal does not name the option"
 grep -q '^Usage: tamrel' "$work/err" || fail "the refusal gives no usage"
 
-pass_unless_failed "--help, --version and an unknown option answer without a display"
+# Qt names the platform it was asked for (it needs some display named to say why).
+status=0
+DISPLAY=:987 timeout 20 "$program" -platform no-such-platform >"$work/out" 2>"$work/err" ||
+    status=$?
+[ "$status" -eq 1 ] || fail "-platform no-such-platform exited $status, expected 1"
+grep -q '"no-such-platform"' "$work/err" ||
+    fail "-platform did not reach Qt: $(cat "$work/err")"
+
+pass_unless_failed "--help, --version and an unknown option answer without a display; -platform reaches Qt"

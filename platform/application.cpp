@@ -14,10 +14,10 @@
 #include <QFileInfo>
 #include <QFont>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -47,16 +47,19 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 TApplication::TApplication(const char* programPath)
-    : TApplication(1, std::array{const_cast<char*>(programPath ? programPath : "")}.data()) {}
+    : TApplication(std::vector<std::string>{programPath ? programPath : ""}) {}
 
 TApplication::TApplication(int argc, char* argv[])
-    : arguments_(argv, argv + argc) {
+    : TApplication(std::vector<std::string>(argv, argv + argc)) {}
+
+TApplication::TApplication(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)) {
     if (arguments_.empty())
         arguments_.emplace_back();
-    argc_ = static_cast<int>(arguments_.size());
     for (std::string& argument : arguments_)
         argv_.push_back(argument.data());
     argv_.push_back(nullptr);
+    argc_ = static_cast<int>(arguments_.size());
     Application = this;
 }
 

@@ -45,6 +45,8 @@ public:
     std::string IconFile;
 
 private:
+    // The program path first; argv_ points into these strings.
+    explicit TApplication(std::vector<std::string> arguments);
     void adopt(std::unique_ptr<TForm> form);
 
     std::vector<std::string> arguments_;

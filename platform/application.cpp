@@ -2,14 +2,25 @@
 
 #include "platform/application_title.h"
 #include "platform/backend.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+
+#include <utility>
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const char* programPath)
-    : programPath_(programPath ? programPath : "")
+    : TApplication(std::vector<std::string>{programPath ? programPath : ""}) {}
+
+TApplication::TApplication(int argc, char* argv[])
+    : TApplication(std::vector<std::string>(argv, argv + argc)) {}
+
+TApplication::TApplication(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments))
     , peer_(backend::makeApplication()) {
+    if (arguments_.empty())
+        arguments_.emplace_back();
     Application = this;
 }
 
@@ -22,7 +33,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    const ProgramPath executable = peer_->initialize(programPath_);
+    const ProgramPath executable = peer_->initialize(arguments_);
     setCurrentTitle(applicationTitle(executable.path, executable.separators));
 }
 
@@ -39,9 +50,15 @@ TForm* TApplication::MainForm() const {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm())
+    if (TForm* main = MainForm()) {
+        main->peer().useIconOnceShown(IconFile);
         main->Show();
+    }
     peer_->run();
+}
+
+void TApplication::HelpContext(int context) {
+    desktop().showHelp(HelpFile, context);
 }
 
 void TApplication::ShowException(const std::string& message) {

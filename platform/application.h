@@ -12,8 +12,11 @@ class TForm;
 // and runs the event loop until the main form closes.
 class TApplication {
 public:
-    // The program takes no arguments; the toolkit is given the program's name only.
+    // The toolkit is given the program's name only.
     explicit TApplication(const char* programPath);
+    // The toolkit takes its own options (Qt's -platform, -style, ...) out of the command line;
+    // the program has answered any other argument before.
+    TApplication(int argc, char* argv[]);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -35,13 +38,19 @@ public:
     const std::string& Title() const;
     TForm* MainForm() const;
     void ShowException(const std::string& message);
+    // Asks the help viewer for `context` of HelpFile (Linux's viewers show its beginning).
+    void HelpContext(int context);
 
     std::string HelpFile;
+    // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.
+    std::string IconFile;
 
 private:
+    // The program path first.
+    explicit TApplication(std::vector<std::string> arguments);
     void adopt(std::unique_ptr<TForm> form);
 
-    std::string programPath_;
+    std::vector<std::string> arguments_;
     std::unique_ptr<ApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

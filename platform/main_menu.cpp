@@ -1,7 +1,6 @@
 #include "platform/main_menu.h"
 
 #include "platform/application.h"
-#include "platform/desktop.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
 
@@ -37,5 +36,5 @@ TMenuItem* TMainMenu::newItem() {
 }
 
 void ContextHelpInMenu() {
-    Dispatch([] { desktop().showHelp(Application->HelpFile, 0); });
+    Dispatch([] { Application->HelpContext(0); });
 }

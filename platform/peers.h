@@ -47,6 +47,7 @@ public:
     virtual std::string utf8Text() const = 0;
     virtual void setUtf8Text(std::string_view text) = 0;
     virtual void wrapWords(bool wrap) = 0;
+    virtual void selectableByMouse(bool selectable) = 0;
 };
 
 class EditPeer : public ControlPeer {
@@ -97,6 +98,9 @@ public:
                                                          TShortCut shortCut) = 0;
     virtual void showWindow() = 0;
     virtual void closeWindow() = 0;
+    // The window's icon, a PNG (":/..." for a resource), set once the window is on the screen;
+    // a backend whose program carries its icon as a resource keeps that one.
+    virtual void useIconOnceShown(const std::string& iconFile) = 0;
     // Brings the window back to the front and makes it the active one.
     virtual void activate() = 0;
 };
@@ -110,8 +114,9 @@ struct ProgramPath {
 class ApplicationPeer {
 public:
     virtual ~ApplicationPeer() = default;
-    // Connects to the display; returns the executable's path.
-    virtual ProgramPath initialize(const std::string& programPath) = 0;
+    // Connects to the display, given the command line (the program's path first, then
+    // options for the toolkit); returns the executable's path.
+    virtual ProgramPath initialize(std::vector<std::string> arguments) = 0;
     // Dispatches events until the main window is closed.
     virtual void run() = 0;
 };

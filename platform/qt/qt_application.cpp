@@ -1,6 +1,7 @@
 #include "platform/qt/qt_application.h"
 
 #include "platform/application_title.h"
+#include "platform/qt/desktop_language.h"
 #include "platform/qt/lean_style.h"
 #include "platform/startup_failure.h"
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,12 +42,16 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 QtApplication::QtApplication() = default;
 QtApplication::~QtApplication() = default;
 
-ProgramPath QtApplication::initialize(const std::string& programPath) {
-    programPath_ = programPath;
-    argv_[0] = programPath_.data();
+ProgramPath QtApplication::initialize(std::vector<std::string> arguments) {
+    arguments_ = std::move(arguments);
+    for (std::string& argument : arguments_)
+        argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(arguments_.size());
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(applicationTitle(arguments_.front())));
+    qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     qInstallMessageHandler(previous);
     startupLog().clear();
     // The desktop entry is named after the executable; naming it lets the desktop match the
@@ -54,6 +60,7 @@ ProgramPath QtApplication::initialize(const std::string& programPath) {
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new LeanStyle);
+    speakDesktopLanguage();
     return {QCoreApplication::applicationFilePath().toStdString(), "/"};
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 
@@ -12,12 +13,13 @@ public:
     QtApplication();
     ~QtApplication() override;
 
-    ProgramPath initialize(const std::string& programPath) override;
+    ProgramPath initialize(std::vector<std::string> arguments) override;
     void run() override;
 
 private:
-    std::string programPath_;
-    int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
+    // QApplication keeps argc and argv; argv_ points into arguments_.
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+    int argc_ = 0;
     std::unique_ptr<QApplication> qt_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
+#include "platform/qt/window_icon.h"
 #include "platform/window_place.h"
 
 #include <QGuiApplication>
@@ -73,6 +74,10 @@ void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
 std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                      TShortCut shortCut) {
     return std::make_unique<QtMenuItem>(QtMenuItem::barItem(*this, item, caption, shortCut));
+}
+
+void QtForm::useIconOnceShown(const std::string& iconFile) {
+    setIconOnceShown(*this, iconFile);
 }
 
 // Placed before showing, as a window manager honours a program's position only then, and

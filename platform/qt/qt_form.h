@@ -21,6 +21,7 @@ public:
                                                  TShortCut shortCut) override;
     void showWindow() override;
     void closeWindow() override { close(); }
+    void useIconOnceShown(const std::string& iconFile) override;
     void activate() override { activateWindow(); }
 
 private:

@@ -1,9 +1,6 @@
 #include "platform/desktop.h"
 
-#include "platform/application.h"
-#include "platform/bare_name.h"
-#include "platform/process_folders.h"
-
+#include "platform/shell.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 
@@ -28,25 +25,36 @@ public:
     // A program found is started, a document opened with its registered viewer; the shell
     // is handed the absolute path found, never the bare name.
     void open(const std::string& bareName) override {
-        const std::filesystem::path helpFile = besideProgram(widen(Application->HelpFile));
-        const auto target =
-            locateBareName(bareName, searchFoldersOfProcess(helpFile.parent_path()));
-        if (!target)
-            return;
+        if (const auto target = ShellLocate(bareName))
+            shellOpen(target->path.wstring());
+    }
+
+    // A WinHelp file goes to the help viewer at `context`; any other help file (the user
+    // guide) opens with its registered viewer, at its beginning.
+    void showHelp(const std::string& helpFile, int context) override {
+        const std::wstring file = besideProgram(widen(helpFile));
+        if (endsWithHlp(file))
+            WinHelpW(GetActiveWindow(), file.c_str(), HELP_CONTEXT,
+                     static_cast<ULONG_PTR>(context));
+        else
+            shellOpen(file);
+    }
+
+private:
+    static bool endsWithHlp(const std::wstring& file) {
+        return file.size() > 4 && CompareStringOrdinal(file.c_str() + file.size() - 4, -1, L".hlp",
+                                                       -1, TRUE) == CSTR_EQUAL;
+    }
+
+    static void shellOpen(const std::wstring& file) {
         SHELLEXECUTEINFOW request{};
         request.cbSize = sizeof request;
         request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
         request.hwnd = GetActiveWindow();
         request.lpVerb = L"open";
-        const std::wstring file = target->path.wstring();
         request.lpFile = file.c_str();
         request.nShow = SW_RESTORE;
         ShellExecuteExW(&request);
-    }
-
-    void showHelp(const std::string& helpFile, int context) override {
-        WinHelpW(GetActiveWindow(), besideProgram(widen(helpFile)).c_str(), HELP_CONTEXT,
-                 static_cast<ULONG_PTR>(context));
     }
 };
 

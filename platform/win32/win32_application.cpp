@@ -8,7 +8,8 @@
 
 #include <commctrl.h>
 
-ProgramPath Win32Application::initialize(const std::string&) {
+// Windows has no toolkit options; the program's path comes from the system, in full.
+ProgramPath Win32Application::initialize(std::vector<std::string>) {
     // The manifest asks for the same; this covers a copy of the program without it.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

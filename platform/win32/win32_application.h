@@ -6,7 +6,7 @@
 
 class Win32Application final : public ApplicationPeer {
 public:
-    ProgramPath initialize(const std::string& programPath) override;
+    ProgramPath initialize(std::vector<std::string> arguments) override;
     void run() override;
 };
 

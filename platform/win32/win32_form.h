@@ -35,6 +35,8 @@ public:
                                                  TShortCut shortCut) override;
     void showWindow() override;
     void closeWindow() override;
+    // The window class has the program's own icon (resource 1).
+    void useIconOnceShown(const std::string&) override {}
     void activate() override;
 
     // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window

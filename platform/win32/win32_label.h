@@ -10,5 +10,7 @@ public:
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
     void wrapWords(bool wrap) override;
+    // A static control's text cannot be selected, as on the original platform.
+    void selectableByMouse(bool) override {}
     HBRUSH colours(HDC dc) override;
 };

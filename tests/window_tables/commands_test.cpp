@@ -1,8 +1,11 @@
 #include "window_table_test.h"
 
+#include "current_folder.h"
+
 #include "leukogram/window_texts.h"
 
 #include <algorithm>
+#include <functional>
 
 TEST_F(WindowTable, TheWholeCycleRunsFromTheKeyboard) {
     const char* shares[] = {"65", "4", "1", "0", "0", "6", "22", "2"};
@@ -107,6 +110,7 @@ const Command commands[] = {
 class CommandTest : public WindowTable, public testing::WithParamInterface<Command> {};
 
 TEST_P(CommandTest, AShortcutRunsItsCommandAndChangesNothingInTheWindow) {
+    const CurrentFolderWith helpHere("Tamrel.hlp");
     type("65");
     press(GetParam().key, GetParam().modifiers);
 
@@ -123,10 +127,41 @@ INSTANTIATE_TEST_SUITE_P(Menu, CommandTest, testing::ValuesIn(commands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTable, ChoosingTheMenuItemsRunsTheSameCommands) {
+    const CurrentFolderWith helpHere("Tamrel.hlp");
     driver->choose(*form->N2);
     driver->choose(*form->N3);
     EXPECT_EQ(desktop->opened, (std::vector<std::string>{"vosta.exe", "tamrel.hlp"}));
 }
+
+struct MissingHelpCase {
+    const char* name;
+    std::function<void(WindowDriver&, TForm1&)> ask;
+};
+
+class MissingHelpTest : public WindowTable, public testing::WithParamInterface<MissingHelpCase> {};
+
+TEST_P(MissingHelpTest, OpensTheApplicationsHelpFileWhenNoTamrelHlpIsFound) {
+    const CurrentFolderWith noHelpHere("Tamrel.txt");
+    GetParam().ask(*driver, *form);
+
+    EXPECT_TRUE(desktop->opened.empty());
+    ASSERT_EQ(desktop->help.size(), 1u);
+    EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
+    EXPECT_EQ(desktop->help[0].context, 0);
+    EXPECT_TRUE(desktop->messages.empty());
+    expectFocusOn(form->LabeledEdit1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, MissingHelpTest,
+                         testing::Values(MissingHelpCase{"ByF1",
+                                                         [](WindowDriver& driver, TForm1&) {
+                                                             driver.press(Key::F1);
+                                                         }},
+                                         MissingHelpCase{"ByTheMenuItem",
+                                                         [](WindowDriver& driver, TForm1& window) {
+                                                             driver.choose(*window.N3);
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTable, AltF4ClosesTheWindowWithoutAQuestion) {
     press(Key::F4, Alt);

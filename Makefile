@@ -4,6 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+WINDOWS_DIR ?= build-windows
 # How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
 FUZZ_SECONDS ?= 600
 
@@ -12,7 +13,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build test run package clean sanitize fuzz
+.PHONY: deps configure build test run package clean sanitize fuzz windows
 
 deps:
 	./scripts/install-deps
@@ -25,6 +26,8 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory windows
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
@@ -48,6 +51,13 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 5 -L fuzz
 
+# The Windows program (mingw-w64, Release) and its installer
+# $(WINDOWS_DIR)/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
+windows: deps
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
 run: build
 	$(BUILD_DIR)/app/tamrel
 
@@ -57,4 +67,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

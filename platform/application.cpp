@@ -1,66 +1,37 @@
 #include "platform/application.h"
 
 #include "platform/application_title.h"
+#include "platform/backend.h"
 #include "platform/dialogs.h"
-#include "platform/dispatch.h"
 #include "platform/form.h"
-#include "platform/lean_style.h"
-
-#include <QApplication>
-#include <QFileInfo>
-#include <QFont>
-
-#include <cstdio>
-#include <cstdlib>
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// Qt aborts when its display cannot be reached; during start-up that becomes one plain
-// line and a clean exit instead, and Qt's own lines are held back.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg)
-        return;
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr,
-                 "%s: cannot open a display (DISPLAY=%s); start it in a graphical session\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 display.isEmpty() ? "not set" : display.constData());
-    std::_Exit(1);
-}
-
-} // namespace
-
 TApplication::TApplication(const char* programPath)
-    : programPath_(programPath ? programPath : "") {
-    argv_[0] = programPath_.data();
+    : programPath_(programPath ? programPath : "")
+    , peer_(backend::makeApplication()) {
     Application = this;
 }
 
+// The forms go before the toolkit's application they live in.
 TApplication::~TApplication() {
     forms_.clear();
-    qt_.reset();
+    peer_.reset();
     if (Application == this)
         Application = nullptr;
 }
 
 void TApplication::Initialize() {
-    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
-    qInstallMessageHandler(previous);
-    title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
-    // The desktop entry is named after the executable; naming it lets the desktop match the
-    // window to the entry's icon and name.
-    QGuiApplication::setDesktopFileName(
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setStyle(new LeanStyle);
+    const ProgramPath executable = peer_->initialize(programPath_);
+    setCurrentTitle(applicationTitle(executable.path, executable.separators));
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
+}
+
+const std::string& TApplication::Title() const {
+    return currentTitle();
 }
 
 TForm* TApplication::MainForm() const {
@@ -70,7 +41,7 @@ TForm* TApplication::MainForm() const {
 void TApplication::Run() {
     if (TForm* main = MainForm())
         main->Show();
-    QApplication::exec();
+    peer_->run();
 }
 
 void TApplication::ShowException(const std::string& message) {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/peers.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-class QApplication;
 class TForm;
 
-// The program's one application object: it owns the Qt application and the forms, and
-// runs the event loop until the main form closes.
+// The program's one application object: it owns the toolkit's application and the forms,
+// and runs the event loop until the main form closes.
 class TApplication {
 public:
-    // Qt is given the program name only; the program takes no arguments.
+    // The program takes no arguments; the toolkit is given the program's name only.
     explicit TApplication(const char* programPath);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -31,7 +32,7 @@ public:
     // Shows the main form and dispatches events until it is closed.
     void Run();
 
-    const std::string& Title() const { return title_; }
+    const std::string& Title() const;
     TForm* MainForm() const;
     void ShowException(const std::string& message);
 
@@ -41,10 +42,7 @@ private:
     void adopt(std::unique_ptr<TForm> form);
 
     std::string programPath_;
-    int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
-    std::string title_;
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<ApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

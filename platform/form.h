@@ -1,28 +1,28 @@
 #pragma once
 
+#include "platform/active_window.h"
 #include "platform/colors.h"
 #include "platform/control.h"
+#include "platform/focus_rules.h"
 #include "platform/font.h"
-
-#include <QMainWindow>
+#include "platform/settings.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-enum class TFormBorderStyle { bsSizeable, bsSingle };
-using enum TFormBorderStyle;
-
-// A top-level window with a menu bar and a client area. It keeps track of its active
-// control itself, because Qt only delivers focus to an active window: OnEnter runs once
-// per change of the active control, from a handler's SetFocus as from Qt's focus events.
-class TForm : public QMainWindow, public TObject {
+// A top-level window with a menu bar and a client area, and the focus rules of its
+// controls.
+class TForm : public TObject, public ModalOwner {
 public:
     TForm();
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
-    QWidget* ClientArea() const { return client_; }
+    // The parent of the form's top controls.
+    TControl* ClientArea() const { return client_.get(); }
     void SetCaption(std::string_view caption);
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
@@ -36,21 +36,21 @@ public:
     // Shows the window and gives the focus to the first control in tab order.
     void Show();
     void Close();
-    TWinControl* ActiveControl() const { return active_; }
-
-    // The form whose control most recently became active.
-    static TForm* ActiveForm();
+    TWinControl* ActiveControl() const { return focus_.active(); }
     // Takes the window and its active control's focus back after a modal box.
     void Reactivate();
 
-private:
-    friend class TWinControl;
-    void focusControl(TWinControl& control);
-    void controlFocused(TWinControl& control, Qt::FocusReason reason);
-    void controlHiding(TWinControl& control);
-    void enter(TWinControl& control, bool byKeyboard);
+    // For backends and menus.
+    FormPeer& peer() const { return *peer_; }
+    const FocusRules& focusRules() const { return focus_; }
+    // Keeps `part` (a menu) as long as the form lives.
+    void own(std::unique_ptr<TObject> part);
 
-    QWidget* client_;
-    TWinControl* active_ = nullptr;
-    std::vector<TWinControl*> tabOrder_;
+private:
+    void modalEnded() override { Reactivate(); }
+
+    FocusRules focus_;
+    std::unique_ptr<FormPeer> peer_;
+    std::unique_ptr<TControl> client_;
+    std::vector<std::unique_ptr<TObject>> parts_;
 };

@@ -1,29 +1,30 @@
 #include "platform/label.h"
 
-#include "platform/qt_conversions.h"
+#include "platform/backend.h"
 
-TLabel::TLabel(QWidget* parent)
-    : QLabel(parent)
-    , TControl(static_cast<QWidget&>(*this)) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextFormat(Qt::PlainText);
-    setAutoFillBackground(true);
+TLabel::TLabel(TControl* parent)
+    : TControl(parent) {
+    attach(backend::makeLabel(*this, parent->peer()));
 }
 
 std::string TLabel::Caption() const {
-    return toUtf8(text());
+    return peer().utf8Text();
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-    setText(toQString(caption));
+    peer().setUtf8Text(caption);
 }
 
 void TLabel::SetFont(const TFont& font) {
     font_ = font;
-    applyFont(*this, font, QPalette::WindowText);
+    peer().useFont(font_);
 }
 
 void TLabel::SetFontColor(TColor color) {
     font_.Color = color;
-    applyFont(*this, font_, QPalette::WindowText);
+    peer().useFont(font_);
+}
+
+void TLabel::SetWordWrap(bool wrap) {
+    peer().wrapWords(wrap);
 }

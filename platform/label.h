@@ -3,22 +3,23 @@
 #include "platform/control.h"
 #include "platform/font.h"
 
-#include <QLabel>
-
 #include <string>
 #include <string_view>
 
 // Static text of a fixed size, drawn top left on its own background.
-class TLabel : public QLabel, public TControl {
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(TControl* parent);
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
+    const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
     void SetFontColor(TColor color);
-    void SetWordWrap(bool wrap) { setWordWrap(wrap); }
-    void SetSize(int width, int height) { resize(width, height); }
+    void SetWordWrap(bool wrap);
+    void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+    LabelPeer& peer() const { return static_cast<LabelPeer&>(TControl::peer()); }
 
 private:
     TFont font_;

@@ -55,7 +55,7 @@ void TForm1::createComponents() {
     Label2->SetBounds(224, 128, 209, 49);
     Label2->SetWordWrap(true);
     Label2->SetFont(designFont(11, true, true, clNavy));
-    Label2->raise();
+    Label2->BringToFront();
 
     std::array<TLabeledEdit**, 8> edits{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4,
                                         &LabeledEdit5, &LabeledEdit6, &LabeledEdit7, &LabeledEdit8};

@@ -1,4 +1,4 @@
-#include "platform/bare_name.h"
+#include "platform/qt/bare_name.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -20,15 +20,15 @@ TEST_P(FormBorder, DecidesWhetherTheWindowResizesAroundAnExactClientArea) {
     TestMenu menu(form);
     GetParam().design(form);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.ClientArea()->size(), QSize(300, 200));
-    EXPECT_EQ(form.minimumSize() != form.maximumSize(), GetParam().resizable);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qtWindow(form)));
+    EXPECT_EQ(qtWidget(*form.ClientArea()).size(), QSize(300, 200));
+    EXPECT_EQ(qtWindow(form).minimumSize() != qtWindow(form).maximumSize(), GetParam().resizable);
 
-    const QSize designed = form.size();
-    form.resize(designed + QSize(150, 100));
+    const QSize designed = qtWindow(form).size();
+    qtWindow(form).resize(designed + QSize(150, 100));
     QTest::qWait(50);
-    EXPECT_EQ(form.size() != designed, GetParam().resizable);
-    EXPECT_EQ(form.ClientArea()->size(), QSize(300, 200));
+    EXPECT_EQ(qtWindow(form).size() != designed, GetParam().resizable);
+    EXPECT_EQ(qtWidget(*form.ClientArea()).size(), QSize(300, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, FormBorder,
@@ -64,7 +64,7 @@ class FormBorderIcons : public testing::TestWithParam<IconsCase> {};
 TEST_P(FormBorderIcons, OfferOnlyTheButtonsAsked) {
     TForm form;
     form.SetBorderIcons(GetParam().icons);
-    const Qt::WindowFlags flags = form.windowFlags();
+    const Qt::WindowFlags flags = qtWindow(form).windowFlags();
     EXPECT_EQ(flags & GetParam().present, GetParam().present);
     EXPECT_EQ(flags & GetParam().absent, Qt::WindowFlags());
 }

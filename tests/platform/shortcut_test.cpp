@@ -1,4 +1,4 @@
-#include "platform/shortcut.h"
+#include "platform/qt/key_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "recording_desktop.h"
 
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include <QMessageBox>
 

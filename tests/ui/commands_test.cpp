@@ -56,10 +56,12 @@ TEST_F(WindowTest, TabCyclesThroughTheFieldsAndTheVisibleButtonOnly) {
         press(Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget());
     }
-    const std::vector<QWidget*> expected{form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4,
-                                         form->LabeledEdit5, form->LabeledEdit6, form->LabeledEdit7,
-                                         form->LabeledEdit8, form->Button1,      form->LabeledEdit1,
-                                         form->LabeledEdit2};
+    std::vector<QWidget*> expected;
+    for (TWinControl* control : std::initializer_list<TWinControl*>{
+             form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4, form->LabeledEdit5,
+             form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8, form->Button1,
+             form->LabeledEdit1, form->LabeledEdit2})
+        expected.push_back(&qtWidget(*control));
     EXPECT_EQ(visited, expected);
 }
 
@@ -78,7 +80,7 @@ TEST_F(WindowTest, ShiftTabGoesBackAndRunsTheGuidanceOfTheFieldItReaches) {
 }
 
 TEST_F(WindowTest, ClearIsNotReachableBeforeACalculation) {
-    EXPECT_FALSE(form->Button2->isVisible());
+    EXPECT_FALSE(qtButton(*form->Button2).isVisible());
     EXPECT_THROW(form->Button2->SetFocus(), EInvalidOperation);
 }
 
@@ -114,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(Menu, CommandTest, testing::ValuesIn(commands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ChoosingTheMenuItemsRunsTheSameCommands) {
-    form->N2->action().trigger();
-    form->N3->action().trigger();
+    qtAction(*form->N2).trigger();
+    qtAction(*form->N3).trigger();
     EXPECT_EQ(desktop->opened, (std::vector<std::string>{"vosta.exe", "tamrel.hlp"}));
 }
 
 TEST_F(WindowTest, F1InTheOpenDropDownAsksForTheHelpFilesFirstContext) {
-    QMenu* dropDown = form->N1->dropDown();
-    dropDown->popup(form->mapToGlobal(QPoint(0, 0)));
+    QMenu* dropDown = qtDropDown(*form->N1);
+    dropDown->popup(qtWindow(*form).mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dropDown));
     QTest::keyClick(dropDown, Qt::Key_F1);
 
@@ -134,6 +136,6 @@ TEST_F(WindowTest, F1InTheOpenDropDownAsksForTheHelpFilesFirstContext) {
 
 TEST_F(WindowTest, AltF4ClosesTheWindowWithoutAQuestion) {
     press(Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(qtWindow(*form).isVisible());
     EXPECT_TRUE(desktop->messages.empty());
 }

@@ -136,7 +136,7 @@ TEST_F(WindowTest, BackspaceDeletesButClipboardShortcutsDoNothing) {
     press(Qt::Key_Backspace);
     EXPECT_EQ(form->LabeledEdit1->Text(), "34");
 
-    form->LabeledEdit1->selectAll();
+    qtEdit(*form->LabeledEdit1).selectAll();
     press(Qt::Key_C, Qt::ControlModifier);
     press(Qt::Key_X, Qt::ControlModifier);
     press(Qt::Key_V, Qt::ControlModifier);
@@ -164,7 +164,7 @@ TEST_F(WindowTest, TabSelectsTheTextSoTypingReplacesItButAClickPlacesTheCaret) {
     EXPECT_EQ(form->LabeledEdit2->Text(), "5");
 
     click(form->LabeledEdit1);
-    EXPECT_FALSE(form->LabeledEdit1->hasSelectedText());
+    EXPECT_FALSE(qtEdit(*form->LabeledEdit1).hasSelectedText());
     press(Qt::Key_Tab);
-    EXPECT_EQ(form->LabeledEdit2->selectedText(), "5");
+    EXPECT_EQ(qtEdit(*form->LabeledEdit2).selectedText(), "5");
 }

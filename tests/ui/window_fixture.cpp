@@ -3,7 +3,7 @@
 void WindowTest::SetUp() {
     form = std::make_unique<TForm1>();
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(*form)));
 }
 
 void WindowTest::TearDown() {
@@ -30,8 +30,8 @@ void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, key, modifiers);
 }
 
-void WindowTest::click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
+void WindowTest::click(const TControl* control) {
+    QTest::mouseClick(&qtWidget(*control), Qt::LeftButton);
 }
 
 void WindowTest::fill(const std::array<std::string, 8>& texts) {
@@ -52,10 +52,10 @@ std::vector<std::string> WindowTest::messageTexts() const {
 }
 
 QColor WindowTest::label1Colour() const {
-    return form->Label1->palette().color(QPalette::WindowText);
+    return qtLabel(*form->Label1).palette().color(QPalette::WindowText);
 }
 
 void WindowTest::expectFocusOn(TWinControl* control) const {
     EXPECT_EQ(form->ActiveControl(), control);
-    EXPECT_EQ(QApplication::focusWidget(), &control->widget());
+    EXPECT_EQ(QApplication::focusWidget(), &qtWidget(*control));
 }

@@ -2,6 +2,7 @@
 
 #include "modal_watchdog.h"
 #include "platform/application.h"
+#include "platform/qt/qt_access.h"
 #include "recording_desktop.h"
 #include "ui/Unit1.h"
 
@@ -25,7 +26,7 @@ protected:
 
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void click(QWidget* widget);
+    void click(const TControl* control);
     void fill(const std::array<std::string, 8>& texts);
     std::array<TLabeledEdit*, 8> fields() const;
     std::vector<std::string> messageTexts() const;

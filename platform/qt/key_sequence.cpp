@@ -1,4 +1,4 @@
-#include "platform/shortcut.h"
+#include "platform/qt/key_sequence.h"
 
 QKeySequence toKeySequence(TShortCut shortCut) {
     const int virtualKey = shortCut & 0xFF;

@@ -1,4 +1,4 @@
-#include "platform/lean_style.h"
+#include "platform/qt/lean_style.h"
 
 QIcon LeanStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                               const QWidget* widget) const {

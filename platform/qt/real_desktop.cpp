@@ -1,10 +1,10 @@
-#include "platform/real_desktop.h"
+#include "platform/qt/real_desktop.h"
 
 #include "platform/application.h"
-#include "platform/bare_name.h"
-#include "platform/error_sound.h"
-#include "platform/message_box.h"
-#include "platform/qt_conversions.h"
+#include "platform/qt/bare_name.h"
+#include "platform/qt/error_sound.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -34,4 +34,8 @@ void RealDesktop::open(const std::string& bareName) {
 // file itself with the desktop's viewer for it, which shows its beginning (context 0).
 void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
+}
+
+std::unique_ptr<Desktop> makeRealDesktop() {
+    return std::make_unique<RealDesktop>();
 }

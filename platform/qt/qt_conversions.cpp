@@ -1,4 +1,4 @@
-#include "platform/qt_conversions.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
-#include "platform/qt_conversions.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,8 @@
 // Checks an installation of the program from inside Windows, and uses the installed
 // program as a user would. Run under wine by installer_session.sh:
 //   installer_driver installed <version>   the files, shortcut and "Apps & features" entry
-//   installer_driver session               two leukograms typed into the running program
+//   installer_driver session               two leukograms typed into the running program,
+//                                          its texts and colours read back
 //   installer_driver uninstalled           nothing of it left
 // Prints each difference found; exits 0 when there is none.
 #include "installation.h"
@@ -97,19 +98,25 @@ void checkUninstalled() {
         report(L"the program's folder is still there: " + installFolder());
 }
 
+constexpr COLORREF navy = RGB(0, 0, 128);
+constexpr COLORREF red = RGB(255, 0, 0);
+
 struct Leukogram {
     const wchar_t* name;
     std::array<const wchar_t*, 8> shares;
     const wchar_t* indexLine;
+    COLORREF indexColour;
 };
 
 const Leukogram leukograms[] = {
     {L"typical",
      {L"65", L"4", L"1", L"0", L"0", L"6", L"22", L"2"},
-     L"Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед."},
+     L"Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.",
+     navy},
     {L"severe",
      {L"40", L"30", L"8", L"4", L"2", L"2", L"12", L"2"},
-     L"Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!"},
+     L"Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!",
+     red},
 };
 
 std::wstring controlText(HWND form, int id) {
@@ -120,6 +127,23 @@ std::wstring controlText(HWND form, int id) {
 bool shown(HWND form, int id) {
     HWND control = findControl(form, id);
     return control && IsWindowVisible(control);
+}
+
+// Label1's text as drawn: in colour, with no pixel of the other of navy and red. Label2
+// covers Label1's lower part.
+void expectLabel1Drawn(HWND form, const std::wstring& when, COLORREF colour) {
+    HWND label1 = findControl(form, label1Id);
+    HWND label2 = findControl(form, label2Id);
+    const COLORREF other = colour == red ? navy : red;
+    if (!label1 || !waitFor(
+                       [&] {
+                           return pixelsOfColour(label1, colour, label2) > 0 &&
+                                  pixelsOfColour(label1, other, label2) == 0;
+                       },
+                       10s))
+        report(when + L": Label1 is not drawn in " + (colour == red ? L"red" : L"navy") + L" (" +
+               std::to_wstring(pixelsOfColour(label1, colour, label2)) + L" pixels of it, " +
+               std::to_wstring(pixelsOfColour(label1, other, label2)) + L" of the other)");
 }
 
 // From the entry state with the focus in field 1: each share and Enter, then Enter on
@@ -137,6 +161,7 @@ void enterLeukogram(HWND form, const Leukogram& leukogram) {
         return;
     }
     expectEqual(name + L": Label1", leukogram.indexLine, controlText(form, label1Id));
+    expectLabel1Drawn(form, name, leukogram.indexColour);
     expectEqual(name + L": Label2", L"", controlText(form, label2Id));
     for (int field = 0; field < 8; ++field)
         expectEqual(name + L": field " + std::to_wstring(field + 1), leukogram.shares[field],
@@ -149,6 +174,7 @@ void enterLeukogram(HWND form, const Leukogram& leukogram) {
         report(name + L": Enter on \"очистить\" did not bring \"расчет\" back");
     waitFor([&] { return controlText(form, label2Id) == field1Hint; }, 10s);
     expectEqual(name + L": Label2 after clearing", field1Hint, controlText(form, label2Id));
+    expectLabel1Drawn(form, name + L" after clearing", navy);
     for (int field = 0; field < 8; ++field)
         expectEqual(name + L": field " + std::to_wstring(field + 1) + L" after clearing", L"",
                     controlText(form, firstFieldId + field));

@@ -1,6 +1,8 @@
 #include "program_window.h"
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,42 @@ std::wstring windowText(HWND window) {
         return L"? (the window does not answer)";
     text.resize(copied);
     return text;
+}
+
+int pixelsOfColour(HWND window, COLORREF colour, HWND cover) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    RECT covered{};
+    if (cover && GetWindowRect(cover, &covered) && covered.top > area.top)
+        area.bottom = std::min(area.bottom, covered.top);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return 0;
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previous);
+
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(width) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](RGBQUAD pixel) {
+        return RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue) == colour;
+    }));
 }
 
 bool waitFor(const std::function<bool()>& condition, std::chrono::seconds within) {

@@ -21,6 +21,12 @@ HWND findControl(HWND window, int controlId);
 //   windowText(form) -> L"Расчет индекса интоксикации Каль-Калифа"
 std::wstring windowText(HWND window);
 
+// How many pixels of what the screen shows of window, above the top of cover (when one is
+// given: a control drawn over the lower part of window), are exactly colour. Reads the screen,
+// so window must not be hidden behind another.
+//   pixelsOfColour(label1, RGB(255, 0, 0), label2) -> 489 while the severe line is shown
+int pixelsOfColour(HWND window, COLORREF colour, HWND cover = nullptr);
+
 // Asks condition again and again until it holds or the time is up; true when it held.
 //   waitFor([&] { return IsWindowVisible(button2); }, 20s)
 bool waitFor(const std::function<bool()>& condition, std::chrono::seconds within);

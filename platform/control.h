@@ -55,6 +55,8 @@ public:
     int Height() const { return height_; }
     // In front of its siblings where they overlap.
     void BringToFront();
+    // The designer's name ("LabeledEdit1"); outside tools find the control by it.
+    void SetName(std::string_view name) { peer_->setName(name); }
 
     ControlPeer& peer() const { return *peer_; }
 

@@ -30,6 +30,8 @@ public:
     virtual bool focusable() const = 0;
     virtual void useFont(const TFont& font) = 0;
     virtual void bringToFront() = 0;
+    // The designer's name ("Label1"), by which tools outside find the control.
+    virtual void setName(std::string_view name) = 0;
     // Gives it the keyboard focus, or takes the focus from it to nobody.
     virtual void takeFocus() {}
     virtual void dropFocus() {}

@@ -24,6 +24,7 @@ public:
     bool focusable() const override { return this->isVisible() && this->isEnabled(); }
     void useFont(const TFont& font) override { applyFont(*this, font, role_); }
     void bringToFront() override { this->raise(); }
+    void setName(std::string_view name) override { this->setObjectName(toQString(name)); }
     void takeFocus() override { this->setFocus(Qt::OtherFocusReason); }
     void dropFocus() override { this->clearFocus(); }
 

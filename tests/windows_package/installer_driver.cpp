@@ -1,6 +1,7 @@
 // Checks an installation of the program from inside Windows, and uses the installed
 // program as a user would. Run under wine by installer_session.sh:
-//   installer_driver installed <version>   the files, shortcut and "Apps & features" entry
+//   installer_driver installed <version> <file>...
+//                                          the files, shortcut and "Apps & features" entry
 //   installer_driver session               two leukograms typed into the running program,
 //                                          its texts and colours read back
 //   installer_driver uninstalled           nothing of it left
@@ -20,8 +21,6 @@ namespace {
 
 constexpr const wchar_t* caption = L"Расчет индекса интоксикации Каль-Калифа";
 constexpr const wchar_t* field1Hint = L"в норме сегментоядерных 65-67%";
-const std::array<const wchar_t*, 3> installedFiles = {L"tamrel.exe", L"uninstall.exe",
-                                                      L"LICENSE.txt"};
 constexpr int firstFieldId = 101;
 constexpr int label1Id = 201;
 constexpr int label2Id = 202;
@@ -58,9 +57,9 @@ void expectText(const wchar_t* value, const std::wstring& expected) {
 
 // What the files of the installation take, in KiB: "Apps & features" shows EstimatedSize,
 // which may be rounded either way.
-bool sizeOfInstalledFiles(DWORD kibibytes) {
+bool sizeOfInstalledFiles(DWORD kibibytes, const std::vector<std::wstring>& files) {
     unsigned long long bytes = 0;
-    for (const wchar_t* name : installedFiles) {
+    for (const std::wstring& name : files) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
         if (GetFileAttributesExW((installFolder() + L"\\" + name).c_str(), GetFileExInfoStandard,
                                  &data))
@@ -70,9 +69,9 @@ bool sizeOfInstalledFiles(DWORD kibibytes) {
     return bytes / 1024 <= kibibytes && kibibytes <= (bytes + 1023) / 1024;
 }
 
-void checkInstalled(const std::wstring& version) {
+void checkInstalled(const std::wstring& version, const std::vector<std::wstring>& files) {
     const std::wstring folder = installFolder();
-    for (const wchar_t* name : installedFiles)
+    for (const std::wstring& name : files)
         if (!fileExists(folder + L"\\" + name))
             report(L"not installed: " + folder + L"\\" + name);
     expectEqual(L"Start-menu shortcut", folder + L"\\tamrel.exe", shortcutTarget(shortcutPath()));
@@ -83,7 +82,7 @@ void checkInstalled(const std::wstring& version) {
     expectText(L"UninstallString", L"\"" + folder + L"\\uninstall.exe\"");
     expectText(L"QuietUninstallString", L"\"" + folder + L"\\uninstall.exe\" /S");
     const auto size = uninstallNumber(L"EstimatedSize");
-    if (!size || !sizeOfInstalledFiles(*size))
+    if (!size || !sizeOfInstalledFiles(*size, files))
         report(L"uninstall entry EstimatedSize " +
                (size ? std::to_wstring(*size) + L" KiB" : L"(missing)") +
                L" is not the size of the installed files");
@@ -222,14 +221,16 @@ void runSession() {
 
 int wmain(int argc, wchar_t* argv[]) {
     const std::vector<std::wstring> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 2 && arguments[0] == L"installed")
-        checkInstalled(arguments[1]);
+    if (arguments.size() >= 3 && arguments[0] == L"installed")
+        checkInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
     else if (arguments == std::vector<std::wstring>{L"session"})
         runSession();
     else if (arguments == std::vector<std::wstring>{L"uninstalled"})
         checkUninstalled();
     else {
-        std::fputs("usage: installer_driver installed <version> | session | uninstalled\n", stderr);
+        std::fputs(
+            "usage: installer_driver installed <version> <file>... | session | uninstalled\n",
+            stderr);
         return 2;
     }
     return differences == 0 ? 0 : 1;

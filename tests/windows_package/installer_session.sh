@@ -2,9 +2,11 @@
 # The installer end to end in a fresh wine prefix: a silent install, the installed files and
 # "Apps & features" entry, the installed program used from the keyboard, a silent uninstall,
 # and nothing left behind. Run under xvfb-run:
-#   installer_session.sh <wine-run> <setup.exe> <tamrel.exe as built> <installer_driver.exe> <version>
+#   installer_session.sh <wine-run> <setup.exe> <tamrel.exe as built> <installer_driver.exe> \
+#       <version> <installed file>...
 set -eu
 wine_run=$1 setup=$2 built_program=$3 driver=$4 version=$5
+shift 5
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tamrel-installer-XXXXXX")
 WINEPREFIX=$work/prefix
@@ -26,7 +28,7 @@ program_folder="$WINEPREFIX/drive_c/Program Files/Tamrel"
 "$wine_run" "$setup" /S
 wait_for_wine
 cmp "$built_program" "$program_folder/tamrel.exe"
-"$wine_run" "$driver" installed "$version"
+"$wine_run" "$driver" installed "$version" "$@"
 "$wine_run" "$driver" session
 wait_for_wine
 

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "window_table_test.h"
 
 #include "leukogram/window_texts.h"
 
@@ -6,7 +6,7 @@ namespace {
 const std::string fieldError(leukogram::fieldErrorMessage);
 }
 
-TEST_F(WindowTest, AtStartTheFirstFieldHasTheFocusAndItsHint) {
+TEST_F(WindowTable, AtStartTheFirstFieldHasTheFocusAndItsHint) {
     EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(label1Colour(), navy);
@@ -14,28 +14,28 @@ TEST_F(WindowTest, AtStartTheFirstFieldHasTheFocusAndItsHint) {
     EXPECT_TRUE(desktop->messages.empty());
 }
 
-TEST_F(WindowTest, EnterMovesToTheNextFieldWhichShowsTheRemainingShare) {
+TEST_F(WindowTable, EnterMovesToTheNextFieldWhichShowsTheRemainingShare) {
     type("65,5");
-    press(Qt::Key_Return);
+    press(Key::Return);
 
     expectFocusOn(form->LabeledEdit2);
     EXPECT_EQ(form->Label2->Caption(), "в норме палочкоядерных 3-5%, на оставшиеся: 34,5%");
     EXPECT_EQ(form->LabeledEdit1->Text(), "65,5");
 }
 
-TEST_F(WindowTest, EnteringFieldFiveShowsThePlasmaCellNoteAndFieldSixTheInstruction) {
+TEST_F(WindowTable, EnteringFieldFiveShowsThePlasmaCellNoteAndFieldSixTheInstruction) {
     fill({"65", "4", "1", "0", "", "", "", ""});
     click(form->LabeledEdit5);
     EXPECT_EQ(form->Label1->Caption(), leukogram::plasmaCellNote);
     EXPECT_EQ(form->Label2->Caption(), "в норме не встречаются, на оставшиеся: 30 %");
 
     type("0");
-    press(Qt::Key_Return);
+    press(Key::Return);
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(form->Label2->Caption(), "моноцитов в норме 4-8%, на оставшиеся: 30 %");
 }
 
-TEST_F(WindowTest, EnteringFieldSixWithFieldFiveEmptyGoesBackToTheNote) {
+TEST_F(WindowTable, EnteringFieldSixWithFieldFiveEmptyGoesBackToTheNote) {
     fill({"65", "4", "1", "0", "", "", "", ""});
     click(form->LabeledEdit6);
 
@@ -75,15 +75,15 @@ const Chain chains[] = {
      "в норме палочкоядерных 3-5%, на оставшиеся: -1E308%"},
 };
 
-class FieldChainTest : public WindowTest, public testing::WithParamInterface<Chain> {};
+class FieldChainTest : public WindowTable, public testing::WithParamInterface<Chain> {};
 
-// Real boxes, so that coming back from each one goes through Qt's window activation.
+// Real boxes, so that coming back from each one goes through the toolkit's window activation.
 TEST_P(FieldChainTest, AnUnreadableEarlierFieldSendsTheFocusBackToIt) {
     const Chain& chain = GetParam();
     desktop->realBoxes = true;
     fill(chain.texts);
     click(fields()[static_cast<std::size_t>(chain.clicked - 1)]);
-    QTest::qWait(20);
+    driver->settle();
 
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>(static_cast<std::size_t>(chain.messages), fieldError));
@@ -94,14 +94,14 @@ TEST_P(FieldChainTest, AnUnreadableEarlierFieldSendsTheFocusBackToIt) {
 INSTANTIATE_TEST_SUITE_P(Examples, FieldChainTest, testing::ValuesIn(chains),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, FocusOnCalculateEmptiesTheHint) {
+TEST_F(WindowTable, FocusOnCalculateEmptiesTheHint) {
     fill({"65", "4", "1", "0", "0", "6", "22", ""});
     click(form->LabeledEdit8);
     ASSERT_EQ(form->Label2->Caption(),
               "эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: 2 %");
 
     type("2");
-    press(Qt::Key_Return);
+    press(Key::Return);
 
     expectFocusOn(form->Button1);
     EXPECT_EQ(form->Label2->Caption(), "");
@@ -109,7 +109,7 @@ TEST_F(WindowTest, FocusOnCalculateEmptiesTheHint) {
 
 struct Typed {
     const char* name;
-    QString keys;
+    std::string keys;
     std::string text;
 };
 
@@ -119,7 +119,7 @@ const Typed typed[] = {
     {"comma_stays", "2,5", "2,5"},
 };
 
-class KeyFilterTest : public WindowTest, public testing::WithParamInterface<Typed> {};
+class KeyFilterTest : public WindowTable, public testing::WithParamInterface<Typed> {};
 
 TEST_P(KeyFilterTest, FieldsTakeOnlyDigitsAndTheSeparator) {
     type(GetParam().keys);
@@ -130,41 +130,41 @@ TEST_P(KeyFilterTest, FieldsTakeOnlyDigitsAndTheSeparator) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterTest, testing::ValuesIn(typed),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, BackspaceDeletesButClipboardShortcutsDoNothing) {
-    QGuiApplication::clipboard()->setText("12");
+TEST_F(WindowTable, BackspaceDeletesButClipboardShortcutsDoNothing) {
+    driver->setClipboard("12");
     type("345");
-    press(Qt::Key_Backspace);
+    press(Key::Backspace);
     EXPECT_EQ(form->LabeledEdit1->Text(), "34");
 
-    qtEdit(*form->LabeledEdit1).selectAll();
-    press(Qt::Key_C, Qt::ControlModifier);
-    press(Qt::Key_X, Qt::ControlModifier);
-    press(Qt::Key_V, Qt::ControlModifier);
+    form->LabeledEdit1->peer().selectWhole();
+    press(Key::C, Ctrl);
+    press(Key::X, Ctrl);
+    press(Key::V, Ctrl);
     EXPECT_EQ(form->LabeledEdit1->Text(), "34");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+    EXPECT_EQ(driver->clipboard(), "12");
 }
 
-TEST_F(WindowTest, ShiftInsertPastesUnfilteredTextThatIsJudgedWhenRead) {
-    QGuiApplication::clipboard()->setText("abc");
-    press(Qt::Key_Insert, Qt::ShiftModifier);
+TEST_F(WindowTable, ShiftInsertPastesUnfilteredTextThatIsJudgedWhenRead) {
+    driver->setClipboard("abc");
+    press(Key::Insert, Shift);
     ASSERT_EQ(form->LabeledEdit1->Text(), "abc");
 
     desktop->realBoxes = true;
-    press(Qt::Key_Return);
-    QTest::qWait(20);
+    press(Key::Return);
+    driver->settle();
 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{fieldError});
     expectFocusOn(form->LabeledEdit1);
 }
 
-TEST_F(WindowTest, TabSelectsTheTextSoTypingReplacesItButAClickPlacesTheCaret) {
+TEST_F(WindowTable, TabSelectsTheTextSoTypingReplacesItButAClickPlacesTheCaret) {
     fill({"65", "4", "", "", "", "", "", ""});
-    press(Qt::Key_Tab);
+    press(Key::Tab);
     type("5");
     EXPECT_EQ(form->LabeledEdit2->Text(), "5");
 
     click(form->LabeledEdit1);
-    EXPECT_FALSE(qtEdit(*form->LabeledEdit1).hasSelectedText());
-    press(Qt::Key_Tab);
-    EXPECT_EQ(qtEdit(*form->LabeledEdit2).selectedText(), "5");
+    EXPECT_EQ(driver->selectedText(*form->LabeledEdit1), "");
+    press(Key::Tab);
+    EXPECT_EQ(driver->selectedText(*form->LabeledEdit2), "5");
 }

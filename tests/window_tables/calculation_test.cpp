@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "window_table_test.h"
 
 #include "leukogram/window_texts.h"
 
@@ -62,7 +62,7 @@ const Result results[] = {
 
 } // namespace
 
-class CalculationTest : public WindowTest, public testing::WithParamInterface<Result> {};
+class CalculationTest : public WindowTable, public testing::WithParamInterface<Result> {};
 
 TEST_P(CalculationTest, CalculateShowsTheIndexAndSwitchesToTheResultState) {
     const Result& expected = GetParam();
@@ -103,13 +103,13 @@ const Failure failures[] = {
     {"a_pasted_full_stop", {"65", "4", "1", "0", "0", "6", "22", "2.5"}},
 };
 
-class CalculationFailureTest : public WindowTest, public testing::WithParamInterface<Failure> {};
+class CalculationFailureTest : public WindowTable, public testing::WithParamInterface<Failure> {};
 
 TEST_P(CalculationFailureTest, FailedCalculationShowsTheInputErrorAndChangesNothing) {
     desktop->realBoxes = true;
     fill(GetParam().texts);
     click(form->Button1);
-    QTest::qWait(20);
+    driver->settle();
 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{std::string(leukogram::inputErrorMessage)});
     EXPECT_EQ(desktop->messages.front().title, Application->Title());
@@ -128,12 +128,12 @@ TEST_P(CalculationFailureTest, FailedCalculationShowsTheInputErrorAndChangesNoth
 INSTANTIATE_TEST_SUITE_P(Examples, CalculationFailureTest, testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, ClearAfterASevereResultRestoresTheEntryStateInNavy) {
+TEST_F(WindowTable, ClearAfterASevereResultRestoresTheEntryStateInNavy) {
     fill({"40", "30", "8", "4", "2", "2", "12", "2"});
     click(form->Button1);
     ASSERT_EQ(label1Colour(), red);
 
-    press(Qt::Key_Return);
+    press(Key::Return);
 
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(label1Colour(), navy);
@@ -146,7 +146,7 @@ TEST_F(WindowTest, ClearAfterASevereResultRestoresTheEntryStateInNavy) {
     EXPECT_EQ(desktop->sounds, 1);
 }
 
-TEST_F(WindowTest, TheSevereColourStaysWhileGuidanceReplacesTheTextUntilClear) {
+TEST_F(WindowTable, TheSevereColourStaysWhileGuidanceReplacesTheTextUntilClear) {
     fill({"40", "30", "8", "4", "2", "2", "12", "2"});
     click(form->Button1);
     click(form->LabeledEdit5);

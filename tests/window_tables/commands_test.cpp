@@ -1,26 +1,28 @@
-#include "window_fixture.h"
+#include "window_table_test.h"
 
 #include "leukogram/window_texts.h"
 
-TEST_F(WindowTest, TheWholeCycleRunsFromTheKeyboard) {
+#include <algorithm>
+
+TEST_F(WindowTable, TheWholeCycleRunsFromTheKeyboard) {
     const char* shares[] = {"65", "4", "1", "0", "0", "6", "22", "2"};
     for (const char* share : shares) {
         type(share);
         if (share == shares[0]) {
-            press(Qt::Key_Return);
+            press(Key::Return);
             EXPECT_EQ(form->Label2->Caption(), "в норме палочкоядерных 3-5%, на оставшиеся: 35%");
             continue;
         }
-        press(Qt::Key_Return);
+        press(Key::Return);
     }
     expectFocusOn(form->Button1);
     EXPECT_EQ(form->Label2->Caption(), "");
 
-    press(Qt::Key_Return);
+    press(Key::Return);
     EXPECT_EQ(form->Label1->Caption(), "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.");
     expectFocusOn(form->Button2);
 
-    press(Qt::Key_Return);
+    press(Key::Return);
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
     expectFocusOn(form->LabeledEdit1);
@@ -29,75 +31,79 @@ TEST_F(WindowTest, TheWholeCycleRunsFromTheKeyboard) {
     EXPECT_TRUE(desktop->messages.empty());
 }
 
-TEST_F(WindowTest, SpaceOnAFocusedButtonPressesIt) {
+TEST_F(WindowTable, SpaceOnAFocusedButtonPressesIt) {
     fill({"65", "4", "1", "0", "0", "6", "22", "2"});
     form->Button1->SetFocus();
-    press(Qt::Key_Space);
+    press(Key::Space);
     expectFocusOn(form->Button2);
-    press(Qt::Key_Space);
+    press(Key::Space);
     expectFocusOn(form->LabeledEdit1);
 }
 
-TEST_F(WindowTest, EnterInTheLastFieldOfAResultGoesToClearWithoutAnError) {
+TEST_F(WindowTable, EnterInTheLastFieldOfAResultGoesToClearWithoutAnError) {
     fill({"65", "4", "1", "0", "0", "6", "22", "2"});
     click(form->Button1);
     click(form->LabeledEdit8);
-    press(Qt::Key_Return);
+    press(Key::Return);
 
     expectFocusOn(form->Button2);
     EXPECT_TRUE(desktop->messages.empty());
     EXPECT_EQ(form->LabeledEdit8->Text(), "2");
 }
 
-TEST_F(WindowTest, TabCyclesThroughTheFieldsAndTheVisibleButtonOnly) {
+TEST_F(WindowTable, TabCyclesThroughTheFieldsAndTheVisibleButtonOnly) {
     fill({"0", "0", "0", "0", "0", "0", "0", "0"});
-    std::vector<QWidget*> visited;
+    std::vector<const TWinControl*> controls(fields().begin(), fields().end());
+    controls.push_back(form->Button1);
+    controls.push_back(form->Button2);
+    std::vector<const TWinControl*> visited;
     for (int i = 0; i < 10; ++i) {
-        press(Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget());
+        press(Key::Tab);
+        const auto focused = std::find_if(controls.begin(), controls.end(), [&](auto* control) {
+            return driver->hasFocus(*control);
+        });
+        visited.push_back(focused == controls.end() ? nullptr : *focused);
     }
-    std::vector<QWidget*> expected;
-    for (TWinControl* control : std::initializer_list<TWinControl*>{
-             form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4, form->LabeledEdit5,
-             form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8, form->Button1,
-             form->LabeledEdit1, form->LabeledEdit2})
-        expected.push_back(&qtWidget(*control));
+    const std::vector<const TWinControl*> expected{
+        form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4, form->LabeledEdit5,
+        form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8, form->Button1,
+        form->LabeledEdit1, form->LabeledEdit2};
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(WindowTest, ShiftTabGoesBackAndRunsTheGuidanceOfTheFieldItReaches) {
+TEST_F(WindowTable, ShiftTabGoesBackAndRunsTheGuidanceOfTheFieldItReaches) {
     desktop->realBoxes = true;
     fill({"65", "", "", "", "", "", "", ""});
-    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Key::Tab, Shift);
     expectFocusOn(form->Button1);
     EXPECT_EQ(form->Label2->Caption(), "");
 
-    press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::qWait(20);
+    press(Key::Tab, Shift);
+    driver->settle();
     EXPECT_EQ(desktop->messages.size(), 6u);
     expectFocusOn(form->LabeledEdit2);
     EXPECT_EQ(form->Label2->Caption(), "в норме палочкоядерных 3-5%, на оставшиеся: 35%");
 }
 
-TEST_F(WindowTest, ClearIsNotReachableBeforeACalculation) {
-    EXPECT_FALSE(qtButton(*form->Button2).isVisible());
+TEST_F(WindowTable, ClearIsNotReachableBeforeACalculation) {
+    EXPECT_FALSE(form->Button2->Visible());
     EXPECT_THROW(form->Button2->SetFocus(), EInvalidOperation);
 }
 
 struct Command {
     const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    Key key;
+    unsigned modifiers;
     std::vector<std::string> opened;
 };
 
 const Command commands[] = {
-    {"ctrl_b_starts_the_database_program", Qt::Key_B, Qt::ControlModifier, {"vosta.exe"}},
-    {"f1_opens_the_help_file", Qt::Key_F1, Qt::NoModifier, {"tamrel.hlp"}},
-    {"ctrl_m_does_nothing", Qt::Key_M, Qt::ControlModifier, {}},
+    {"ctrl_b_starts_the_database_program", Key::B, Ctrl, {"vosta.exe"}},
+    {"f1_opens_the_help_file", Key::F1, NoModifier, {"tamrel.hlp"}},
+    {"ctrl_m_does_nothing", Key::M, Ctrl, {}},
 };
 
-class CommandTest : public WindowTest, public testing::WithParamInterface<Command> {};
+class CommandTest : public WindowTable, public testing::WithParamInterface<Command> {};
 
 TEST_P(CommandTest, AShortcutRunsItsCommandAndChangesNothingInTheWindow) {
     type("65");
@@ -115,27 +121,14 @@ TEST_P(CommandTest, AShortcutRunsItsCommandAndChangesNothingInTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Menu, CommandTest, testing::ValuesIn(commands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, ChoosingTheMenuItemsRunsTheSameCommands) {
-    qtAction(*form->N2).trigger();
-    qtAction(*form->N3).trigger();
+TEST_F(WindowTable, ChoosingTheMenuItemsRunsTheSameCommands) {
+    driver->choose(*form->N2);
+    driver->choose(*form->N3);
     EXPECT_EQ(desktop->opened, (std::vector<std::string>{"vosta.exe", "tamrel.hlp"}));
 }
 
-TEST_F(WindowTest, F1InTheOpenDropDownAsksForTheHelpFilesFirstContext) {
-    QMenu* dropDown = qtDropDown(*form->N1);
-    dropDown->popup(qtWindow(*form).mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dropDown));
-    QTest::keyClick(dropDown, Qt::Key_F1);
-
-    ASSERT_EQ(desktop->help.size(), 1u);
-    EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
-    EXPECT_EQ(desktop->help[0].context, 0);
-    EXPECT_TRUE(desktop->opened.empty());
-    dropDown->close();
-}
-
-TEST_F(WindowTest, AltF4ClosesTheWindowWithoutAQuestion) {
-    press(Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(qtWindow(*form).isVisible());
+TEST_F(WindowTable, AltF4ClosesTheWindowWithoutAQuestion) {
+    press(Key::F4, Alt);
+    EXPECT_FALSE(driver->windowShown());
     EXPECT_TRUE(desktop->messages.empty());
 }

@@ -15,6 +15,8 @@ export WINEPREFIX
 # wine cannot name files in Cyrillic, and the Start-menu shortcut is silently not made.
 localedef -i ru_RU -f UTF-8 "$work/ru_RU.UTF-8"
 export LOCPATH="$work" LC_ALL=ru_RU.UTF-8
+# Each wine step takes seconds here; a hung one fails the test well within ctest's limit.
+export TAMREL_WINE_TIMEOUT="${TAMREL_WINE_TIMEOUT:-120}"
 # A setup program or uninstaller may hand over to a second process and return at once.
 wait_for_wine() { timeout -k 5 120 wineserver -w; }
 finish() {

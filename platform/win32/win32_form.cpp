@@ -121,9 +121,9 @@ std::unique_ptr<MenuItemPeer> Win32Form::addMenuBarItem(TMenuItem& item, std::st
     HMENU dropDown = CreatePopupMenu();
     AppendMenuW(menuBar(), MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), widen(caption).c_str());
     // The bar item's shortcut has a command that runs the item's (empty) OnClick.
-    addCommand(item, shortCut);
+    const WORD command = addCommand(item, shortCut);
     DrawMenuBar(handle());
-    return std::make_unique<Win32MenuItem>(*this, dropDown);
+    return std::make_unique<Win32MenuItem>(*this, dropDown, command);
 }
 
 HMENU Win32Form::menuBar() {

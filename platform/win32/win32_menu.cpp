@@ -10,7 +10,7 @@ std::unique_ptr<MenuItemPeer> Win32MenuItem::add(TMenuItem& item, std::string_vi
         text.append("\t").append(shortCutText(shortCut));
     AppendMenuW(dropDown_, MF_STRING, command, widen(text).c_str());
     DrawMenuBar(form_.handle());
-    return std::make_unique<Win32MenuItem>(form_, nullptr);
+    return std::make_unique<Win32MenuItem>(form_, nullptr, command);
 }
 
 ACCEL acceleratorOf(TShortCut shortCut, WORD command) {

@@ -23,18 +23,22 @@ protected:
 // the menus and destroys them with itself.
 class Win32MenuItem final : public MenuItemPeer {
 public:
-    Win32MenuItem(MenuOwner& form, HMENU dropDown)
+    Win32MenuItem(MenuOwner& form, HMENU dropDown, WORD command)
         : form_(form)
-        , dropDown_(dropDown) {}
+        , dropDown_(dropDown)
+        , command_(command) {}
 
     std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
                                       TShortCut shortCut) override;
     // Nothing in the window shows hints.
     void setHint(std::string_view) override {}
+    // What the window is sent (WM_COMMAND) when the item is chosen.
+    WORD command() const { return command_; }
 
 private:
     MenuOwner& form_;
     HMENU dropDown_;
+    WORD command_;
 };
 
 // The accelerator of a shortcut, and how the menu writes it at an item's right edge.

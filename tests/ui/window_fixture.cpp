@@ -34,23 +34,6 @@ void WindowTest::click(const TControl* control) {
     QTest::mouseClick(&qtWidget(*control), Qt::LeftButton);
 }
 
-void WindowTest::fill(const std::array<std::string, 8>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        fields()[i]->SetText(texts[i]);
-}
-
-std::array<TLabeledEdit*, 8> WindowTest::fields() const {
-    return {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4,
-            form->LabeledEdit5, form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8};
-}
-
-std::vector<std::string> WindowTest::messageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop->messages)
-        texts.push_back(message.text);
-    return texts;
-}
-
 QColor WindowTest::label1Colour() const {
     return qtLabel(*form->Label1).palette().color(QPalette::WindowText);
 }

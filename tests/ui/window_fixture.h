@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_fields.h"
 #include "modal_watchdog.h"
 #include "platform/application.h"
 #include "platform/qt/qt_access.h"
@@ -27,9 +28,9 @@ protected:
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void click(const TControl* control);
-    void fill(const std::array<std::string, 8>& texts);
-    std::array<TLabeledEdit*, 8> fields() const;
-    std::vector<std::string> messageTexts() const;
+    void fill(const std::array<std::string, 8>& texts) { fillFields(*form, texts); }
+    std::array<TLabeledEdit*, 8> fields() const { return fieldsOf(*form); }
+    std::vector<std::string> messageTexts() const { return messageTextsOf(*desktop); }
     QColor label1Colour() const;
     // Fails unless the layer's active control and Qt's focus both are `control`.
     void expectFocusOn(TWinControl* control) const;

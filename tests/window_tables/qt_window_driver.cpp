@@ -83,8 +83,6 @@ public:
         return QApplication::focusWidget() == &qtWidget(control);
     }
 
-    bool anyFocus() const override { return QApplication::focusWidget() != nullptr; }
-
     bool windowShown() const override { return qtWindow(form_).isVisible(); }
 
     std::string selectedText(const TLabeledEdit& field) const override {

@@ -39,7 +39,6 @@ public:
     virtual Rgb textColour(const TLabel& label) const = 0;
     // Whether the toolkit's keyboard focus is on the control.
     virtual bool hasFocus(const TWinControl& control) const = 0;
-    virtual bool anyFocus() const = 0;
     virtual bool windowShown() const = 0;
     virtual std::string selectedText(const TLabeledEdit& field) const = 0;
     virtual void setClipboard(std::string_view utf8) = 0;

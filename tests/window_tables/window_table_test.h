@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_fields.h"
 #include "platform/application.h"
 #include "recording_desktop.h"
 #include "window_driver.h"
@@ -23,9 +24,9 @@ protected:
     void press(Key key, unsigned modifiers = NoModifier) { driver->press(key, modifiers); }
     void type(std::string_view text) { driver->type(text); }
     void click(const TControl* control) { driver->click(*control); }
-    void fill(const std::array<std::string, 8>& texts);
-    std::array<TLabeledEdit*, 8> fields() const;
-    std::vector<std::string> messageTexts() const;
+    void fill(const std::array<std::string, 8>& texts) { fillFields(*form, texts); }
+    std::array<TLabeledEdit*, 8> fields() const { return fieldsOf(*form); }
+    std::vector<std::string> messageTexts() const { return messageTextsOf(*desktop); }
     Rgb label1Colour() const { return driver->textColour(*form->Label1); }
     // Fails unless the layer's active control and the toolkit's focus both are `control`.
     void expectFocusOn(const TWinControl* control) const;

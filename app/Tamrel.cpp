@@ -1,3 +1,5 @@
+#include "app/Tamrel.h"
+
 #include "app/command_line.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
@@ -6,7 +8,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+int runTamrel(int argc, char* argv[]) {
     // --help and --version answer without a display.
     if (const auto answer = answerCommandLine({argv + 1, argv + argc})) {
         std::fputs(answer->out.c_str(), stdout);

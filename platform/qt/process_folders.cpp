@@ -1,4 +1,7 @@
-#include "platform/process_folders.h"
+#include "platform/qt/process_folders.h"
+
+#include "platform/application.h"
+#include "platform/shell.h"
 
 #include <QCoreApplication>
 
@@ -12,4 +15,14 @@ SearchFolders searchFoldersOfProcess(const std::filesystem::path& data) {
     const char* path = std::getenv("PATH");
     return {std::move(current), QCoreApplication::applicationDirPath().toStdString(), data,
             pathEntries(path ? path : "", ':')};
+}
+
+std::optional<BareNameTarget> locateForProcess(std::string_view bareName) {
+    const std::filesystem::path dataFolder =
+        std::filesystem::path(Application->HelpFile).parent_path();
+    return locateBareName(bareName, searchFoldersOfProcess(dataFolder));
+}
+
+bool ShellFinds(const std::string& bareName) {
+    return locateForProcess(bareName).has_value();
 }

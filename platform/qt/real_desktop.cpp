@@ -2,11 +2,10 @@
 
 #include "platform/application.h"
 #include "platform/bare_name.h"
-#include "platform/process_folders.h"
 #include "platform/qt/error_sound.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/process_folders.h"
 #include "platform/qt/qt_conversions.h"
-#include "platform/shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -21,7 +20,7 @@ void RealDesktop::errorSound() {
 }
 
 void RealDesktop::open(const std::string& bareName) {
-    const auto target = ShellLocate(bareName);
+    const auto target = locateForProcess(bareName);
     if (!target)
         return;
     const QString path = QString::fromStdString(target->path.string());

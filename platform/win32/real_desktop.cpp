@@ -1,6 +1,6 @@
 #include "platform/desktop.h"
 
-#include "platform/shell.h"
+#include "platform/win32/process_folders.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 
@@ -25,8 +25,8 @@ public:
     // A program found is started, a document opened with its registered viewer; the shell
     // is handed the absolute path found, never the bare name.
     void open(const std::string& bareName) override {
-        if (const auto target = ShellLocate(bareName))
-            shellOpen(target->path.wstring());
+        if (const auto target = locateForProcess(bareName))
+            shellOpen(target->path);
     }
 
     // A WinHelp file goes to the help viewer at `context`; any other help file (the user

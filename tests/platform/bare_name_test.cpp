@@ -1,5 +1,5 @@
 #include "platform/bare_name.h"
-#include "platform/process_folders.h"
+#include "platform/qt/process_folders.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The bare-name lookup on Windows' own file system: what counts as a program there, PATH's
 // separator, and the program's folder.
 #include "platform/bare_name.h"
-#include "platform/process_folders.h"
+#include "platform/win32/process_folders.h"
 #include "platform/win32/program_folder.h"
 
 #include <windows.h>
@@ -60,13 +60,49 @@ TEST_F(Win32BareName, OpensTheHelpFileFromTheDataFolderAsADocument) {
     EXPECT_EQ(found->path, root / "data" / "Tamrel.hlp");
 }
 
+// What the program itself looks with: Windows' own wide paths.
+TEST_F(Win32BareName, TheProgramsOwnLookupFindsTheSameFilesInWidePaths) {
+    const WideSearchFolders wide{(root / "current").wstring(),
+                                 (root / "program").wstring(),
+                                 (root / "data").wstring(),
+                                 {utf8(root / "on path"), "", "relative", "C:relative"}};
+    put("current/vosta.exe");
+    EXPECT_EQ(locateBareNameIn("vosta.exe", wide, WideFiles{}), std::nullopt);
+
+    fs::create_directories(root / "program" / "vosta.exe");
+    put("on path/VOSTA.EXE");
+    put("on path/vosta.exe.txt");
+    const auto program = locateBareNameIn("vosta.exe", wide, WideFiles{});
+    ASSERT_TRUE(program.has_value());
+    EXPECT_EQ(program->action, BareNameAction::Start);
+    EXPECT_EQ(program->path, (root / "on path" / "VOSTA.EXE").wstring());
+
+    put("data/TAMREL.hlp");
+    const auto document = locateBareNameIn("tamrel.hlp", wide, WideFiles{});
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->action, BareNameAction::Open);
+    EXPECT_EQ(document->path, (root / "data" / "TAMREL.hlp").wstring());
+
+    put("data/notes.txt.exe");
+    EXPECT_EQ(locateBareNameIn("notes.txt", wide, WideFiles{}), std::nullopt);
+}
+
+TEST(Win32WideFiles, TakesOnlyDrivePathsAndNetworkPathsAsAbsolutePathEntries) {
+    const WideFiles files;
+    EXPECT_EQ(files.absoluteEntry("C:\\tools"), std::wstring(L"C:\\tools"));
+    EXPECT_EQ(files.absoluteEntry("\\\\server\\tools"), std::wstring(L"\\\\server\\tools"));
+    for (const char* relative : {"", "tools", ".", "\\tools", "C:tools"})
+        EXPECT_EQ(files.absoluteEntry(relative), std::nullopt) << relative;
+    EXPECT_EQ(files.absolute(L"C:\\a\\..\\b.exe"), L"C:\\b.exe");
+}
+
 TEST(Win32ProcessFolders, AreTheProgramsFolderAndPathSplitAtSemicolons) {
     _wputenv(L"PATH=C:\\tools;;relative;D:\\bin");
-    const SearchFolders folders = searchFoldersOfProcess("C:\\data");
-    EXPECT_EQ(folders.program, fs::path(programFolder()));
-    EXPECT_EQ(folders.data, fs::path("C:\\data"));
+    const WideSearchFolders folders = searchFoldersOfProcess(L"C:\\data");
+    EXPECT_EQ(folders.program, programFolder());
+    EXPECT_EQ(folders.data, L"C:\\data");
     EXPECT_EQ(folders.path, (std::vector<std::string>{"C:\\tools", "", "relative", "D:\\bin"}));
-    EXPECT_EQ(folders.current, fs::current_path());
+    EXPECT_EQ(fs::path(folders.current), fs::current_path());
 }
 
 } // namespace

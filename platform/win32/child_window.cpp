@@ -1,15 +1,13 @@
 #include "platform/win32/child_window.h"
 
 #include "platform/win32/control_id.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/shared_font.h"
 
 ChildWindow::~ChildWindow() {
     if (hwnd_ && IsWindow(hwnd_)) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (hfont_)
-        DeleteObject(hfont_);
 }
 
 ChildWindow* ChildWindow::of(HWND hwnd) {
@@ -47,9 +45,28 @@ int ChildWindow::scaled(int pixels) const {
     return MulDiv(pixels, static_cast<int>(dotsPerInch(hwnd_)), 96);
 }
 
+bool ChildWindow::inShownWindow() const {
+    return IsWindowVisible(GetAncestor(hwnd_, GA_ROOT));
+}
+
+// Until its window is shown a control only notes its place: the showing places each control
+// once (layOut), instead of at every step of the design.
 void ChildWindow::place(int left, int top, int width, int height) {
     design_ = RECT{left, top, left + width, top + height};
-    MoveWindow(hwnd_, scaled(left), scaled(top), scaled(width), scaled(height), TRUE);
+    unplaced_ = true;
+    if (inShownWindow())
+        layOut();
+}
+
+void ChildWindow::layOut() {
+    if (!unplaced_)
+        return;
+    unplaced_ = false;
+    SetWindowPos(hwnd_, nullptr, scaled(static_cast<int>(design_.left)),
+                 scaled(static_cast<int>(design_.top)),
+                 scaled(static_cast<int>(design_.right - design_.left)),
+                 scaled(static_cast<int>(design_.bottom - design_.top)),
+                 SWP_NOZORDER | SWP_NOACTIVATE | (inShownWindow() ? 0 : SWP_NOREDRAW));
 }
 
 void ChildWindow::show(bool shown) {
@@ -72,14 +89,9 @@ bool ChildWindow::canTakeFocus() const {
 void ChildWindow::letter(const TFont& font) {
     font_ = font;
     lettered_ = true;
-    const HFONT previous = hfont_;
-    hfont_ = CreateFontW(-scaled(font.Height), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
-                         font.Underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                         widen(font.Name).c_str());
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_), TRUE);
-    if (previous)
-        DeleteObject(previous);
+    // Redrawn at once only in a window already shown; the colour may be all that changed.
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(sharedFont(font, scaled(font.Height))),
+                 inShownWindow());
 }
 
 void ChildWindow::raise() {

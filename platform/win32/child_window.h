@@ -17,7 +17,10 @@ public:
     virtual HWND handle() { return hwnd_; }
     static ChildWindow* of(HWND hwnd);
 
+    // At once in a shown window; else where layOut() puts it.
     void place(int left, int top, int width, int height);
+    // Puts a control that was placed before its window was shown at its place, once.
+    void layOut();
     void show(bool shown);
     bool shownUpToWindow() const;
     bool canTakeFocus() const;
@@ -45,6 +48,7 @@ protected:
     // Takes `hwnd` as its window, found again from it by of().
     void adopt(HWND hwnd);
     int scaled(int pixels) const;
+    bool inShownWindow() const;
 
     HWND hwnd_ = nullptr;
 
@@ -52,7 +56,7 @@ private:
     RECT design_{};
     TFont font_;
     bool lettered_ = false;
-    HFONT hfont_ = nullptr;
+    bool unplaced_ = false;
 };
 
 // `parent`'s window handle.

@@ -123,7 +123,7 @@ std::unique_ptr<MenuItemPeer> Win32Form::addMenuBarItem(TMenuItem& item, std::st
     AppendMenuW(menuBar(), MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), widen(caption).c_str());
     // The bar item's shortcut has a command that runs the item's (empty) OnClick.
     const WORD command = addCommand(item, shortCut);
-    DrawMenuBar(handle());
+    redrawMenuBar();
     return std::make_unique<Win32MenuItem>(*this, dropDown, command);
 }
 
@@ -143,16 +143,39 @@ WORD Win32Form::addCommand(TMenuItem& item, TShortCut shortCut) {
         accelerators_.push_back(acceleratorOf(shortCut, command));
         if (table_)
             DestroyAcceleratorTable(table_);
-        table_ =
-            CreateAcceleratorTableW(accelerators_.data(), static_cast<int>(accelerators_.size()));
+        table_ = nullptr;
     }
     return command;
 }
 
+// A hidden window's bar is drawn when it is shown.
+void Win32Form::redrawMenuBar() {
+    if (IsWindowVisible(handle()))
+        DrawMenuBar(hwnd_);
+}
+
+// Made when the first key comes, with every shortcut the menu has by then.
+HACCEL Win32Form::acceleratorTable() {
+    if (!table_ && !accelerators_.empty())
+        table_ =
+            CreateAcceleratorTableW(accelerators_.data(), static_cast<int>(accelerators_.size()));
+    return table_;
+}
+
 // The first showing follows the start-up request (maximised or minimised), as on the
 // original platform.
+// The window is built hidden and laid out once here: its frame in one move, each control in
+// one move (ChildWindow::layOut).
 void Win32Form::showWindow() {
-    placeOnScreen();
+    setFrame(true);
+    EnumChildWindows(
+        handle(),
+        [](HWND child, LPARAM) -> BOOL {
+            if (ChildWindow* window = ChildWindow::of(child))
+                window->layOut();
+            return TRUE;
+        },
+        0);
     ShowWindow(handle(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;
     SetForegroundWindow(hwnd_);
@@ -172,8 +195,6 @@ void Win32Form::activate() {
 
 void Win32Form::applyStyle() {
     SetWindowLongPtrW(handle(), GWL_STYLE, static_cast<LONG_PTR>(style_));
-    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     fitFrame();
 }
 
@@ -181,33 +202,34 @@ int Win32Form::scaled(int pixels) {
     return MulDiv(pixels, static_cast<int>(dotsPerInch(handle())), 96);
 }
 
+// A hidden window's frame is fitted when it is shown.
 void Win32Form::fitFrame() {
-    RECT frame{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
-    AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch(handle()));
-    const bool placed = left_ != CW_USEDEFAULT;
-    SetWindowPos(hwnd_, nullptr, placed ? scaled(left_) : 0, placed ? scaled(top_) : 0,
-                 frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | (placed ? 0 : SWP_NOMOVE));
-    client_->handle();
-    client_->place(0, 0, clientWidth_, clientHeight_);
+    if (IsWindowVisible(handle()))
+        setFrame(false);
 }
 
-// The designed place, moved as little as needed for the whole frame to fit the work area of
-// the monitor it opens on.
-void Win32Form::placeOnScreen() {
-    if (left_ == CW_USEDEFAULT)
-        return;
-    RECT frame;
-    GetWindowRect(handle(), &frame);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const ScreenPoint place = placeInside(
-        {scaled(left_), scaled(top_), frame.right - frame.left, frame.bottom - frame.top},
-        {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+// The frame around the client size at the designed place, moved as little as needed
+// `insideWorkArea` for the whole frame to fit the work area of the monitor it opens on.
+void Win32Form::setFrame(bool insideWorkArea) {
+    RECT frame{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
+    AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch(handle()));
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const bool placed = left_ != CW_USEDEFAULT;
+    ScreenPoint place{placed ? scaled(left_) : 0, placed ? scaled(top_) : 0};
+    if (placed && insideWorkArea) {
+        const RECT designed{place.x, place.y, place.x + width, place.y + height};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        place = placeInside({place.x, place.y, width, height},
+                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (placed ? 0 : SWP_NOMOVE));
+    client_->handle();
+    client_->place(0, 0, clientWidth_, clientHeight_);
 }
 
 bool Win32Form::tab(bool forward) {
@@ -217,7 +239,8 @@ bool Win32Form::tab(bool forward) {
 }
 
 bool Win32Form::preTranslate(MSG& message) {
-    if (table_ && TranslateAcceleratorW(hwnd_, table_, &message))
+    if (const HACCEL table = acceleratorTable();
+        table && TranslateAcceleratorW(hwnd_, table, &message))
         return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
         !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))

@@ -44,13 +44,15 @@ public:
     bool preTranslate(MSG& message);
     WORD addCommand(TMenuItem& item, TShortCut shortCut) override;
     HMENU menuBar();
+    void redrawMenuBar() override;
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void applyStyle();
     void fitFrame();
-    void placeOnScreen();
+    void setFrame(bool insideWorkArea);
+    HACCEL acceleratorTable();
     bool tab(bool forward);
     int scaled(int pixels);
 

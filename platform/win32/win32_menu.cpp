@@ -9,7 +9,7 @@ std::unique_ptr<MenuItemPeer> Win32MenuItem::add(TMenuItem& item, std::string_vi
     if (shortCut != 0)
         text.append("\t").append(shortCutText(shortCut));
     AppendMenuW(dropDown_, MF_STRING, command, widen(text).c_str());
-    DrawMenuBar(form_.handle());
+    form_.redrawMenuBar();
     return std::make_unique<Win32MenuItem>(form_, nullptr, command);
 }
 

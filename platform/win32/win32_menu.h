@@ -14,6 +14,8 @@ public:
     virtual HWND handle() = 0;
     // A command id for choosing `item` or pressing its shortcut.
     virtual WORD addCommand(TMenuItem& item, TShortCut shortCut) = 0;
+    // After a change to the menu: a shown window's bar is drawn again at once.
+    virtual void redrawMenuBar() = 0;
 
 protected:
     ~MenuOwner() = default;

@@ -51,7 +51,8 @@ int parseRuns(int argc, char* argv[], int defaultRuns, const char* usage) {
     return runs;
 }
 
-void printComparison(const StartComparison& comparison, const char* floorName, double goalRatio) {
+void printComparison(const StartComparison& comparison, const char* floorName, double goalRatio,
+                     const char* programName, const char* ratioName) {
     const StartSeries& floor = comparison.floor;
     const StartSeries& program = comparison.program;
     const double timeRatio = median(ratios(program.milliseconds, floor.milliseconds));
@@ -61,9 +62,11 @@ void printComparison(const StartComparison& comparison, const char* floorName, d
     std::printf("  %-26s %10s %12s\n", "", "time", "peak memory");
     std::printf("  %-26s %7.1f ms %8.1f MiB\n", floorName, median(floor.milliseconds),
                 median(floor.mebibytes));
-    std::printf("  %-26s %7.1f ms %8.1f MiB\n", "tamrel", median(program.milliseconds),
+    std::printf("  %-26s %7.1f ms %8.1f MiB\n", programName, median(program.milliseconds),
                 median(program.mebibytes));
-    std::printf("  %-26s %9.3fx %11.3fx\n", "tamrel / bare, per run", timeRatio, memoryRatio);
+    std::printf("  %-26s %9.3fx %11.3fx\n", ratioName, timeRatio, memoryRatio);
+    if (goalRatio <= 0)
+        return;
     std::printf("Goal: at most %.2fx in both: %s\n", goalRatio,
                 timeRatio <= goalRatio && memoryRatio <= goalRatio ? "met" : "NOT met");
 }

@@ -32,5 +32,7 @@ StartComparison compareStarts(int runs, const std::function<StartSample()>& star
 int parseRuns(int argc, char* argv[], int defaultRuns, const char* usage);
 
 // Prints the medians of both, the median of the per-run ratios program / floor, and whether
-// they meet goalRatio.
-void printComparison(const StartComparison& comparison, const char* floorName, double goalRatio);
+// they meet goalRatio (not for a goalRatio of 0: a yardstick has none).
+void printComparison(const StartComparison& comparison, const char* floorName, double goalRatio,
+                     const char* programName = "tamrel",
+                     const char* ratioName = "tamrel / bare, per run");

@@ -31,6 +31,17 @@ int main(int argc, char* argv[]) {
             runs, [] { return measureStart(FLOOR_PROGRAM); },
             [] { return measureStart(TAMREL_PROGRAM); });
         printComparison(comparison, "bare Win32 edit window", 1.10);
+        // Where the rest goes: the program's window made by hand in plain Win32 against the
+        // bare window (the design's own cost), and the program against it (the layer's).
+        const auto startYardstick = [] { return measureStart(YARDSTICK_PROGRAM); };
+        std::printf("\nThe same window by hand in plain Win32 (the design's own cost):\n");
+        printComparison(compareStarts(
+                            runs, [] { return measureStart(FLOOR_PROGRAM); }, startYardstick),
+                        "bare Win32 edit window", 0, "plain Win32 window", "plain / bare, per run");
+        std::printf("\nThe program against it (the layer's cost):\n");
+        printComparison(
+            compareStarts(runs, startYardstick, [] { return measureStart(TAMREL_PROGRAM); }),
+            "plain Win32 window", 0, "tamrel", "tamrel / plain, per run");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "windows_startup_bench: %s\n", error.what());
         return 1;

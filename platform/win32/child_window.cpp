@@ -3,15 +3,31 @@
 #include "platform/win32/control_id.h"
 #include "platform/win32/shared_font.h"
 
+#include <unordered_map>
+
+namespace {
+
+// Kept in the process: under wine every SetWindowLongPtr is a round trip to its server.
+std::unordered_map<HWND, ChildWindow*>& childWindows() {
+    static std::unordered_map<HWND, ChildWindow*> windows;
+    return windows;
+}
+
+} // namespace
+
 ChildWindow::~ChildWindow() {
-    if (hwnd_ && IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
+    if (hwnd_) {
+        if (original_)
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        childWindows().erase(hwnd_);
+        if (IsWindow(hwnd_))
+            DestroyWindow(hwnd_);
     }
 }
 
 ChildWindow* ChildWindow::of(HWND hwnd) {
-    return hwnd ? reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+    const auto found = childWindows().find(hwnd);
+    return found == childWindows().end() ? nullptr : found->second;
 }
 
 HWND handleOf(ControlPeer& parent) {
@@ -38,7 +54,12 @@ void ChildWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle,
 
 void ChildWindow::adopt(HWND hwnd) {
     hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    childWindows()[hwnd_] = this;
+}
+
+void ChildWindow::subclass(WNDPROC procedure) {
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
 int ChildWindow::scaled(int pixels) const {

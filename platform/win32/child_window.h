@@ -35,6 +35,11 @@ public:
     // monitor with another).
     virtual void rescale();
 
+    // The control's own class's handling of a message its subclass passes on.
+    LRESULT original(UINT message, WPARAM wParam, LPARAM lParam) {
+        return CallWindowProcW(original_, hwnd_, message, wParam, lParam);
+    }
+
     // What the control does with a notification it sent its parent (BN_CLICKED).
     virtual void notified(WORD /*code*/) {}
     // Colours for painting its text: sets them on `dc` and returns the background brush, or
@@ -49,6 +54,10 @@ protected:
     void adopt(HWND hwnd);
     int scaled(int pixels) const;
     bool inShownWindow() const;
+    // `procedure` takes the control's messages first, passing on the rest with original().
+    // Not comctl32's SetWindowSubclass: under wine it costs a round trip to the server for
+    // every message.
+    void subclass(WNDPROC procedure);
 
     HWND hwnd_ = nullptr;
 
@@ -57,6 +66,7 @@ private:
     TFont font_;
     bool lettered_ = false;
     bool unplaced_ = false;
+    WNDPROC original_ = nullptr;
 };
 
 // `parent`'s window handle.

@@ -10,6 +10,20 @@
 
 namespace {
 
+using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+
+// shell32 is loaded when the first file is opened, not with the program: under wine loading it
+// costs every start a few milliseconds and a megabyte.
+ShellExecuteExFunction shellExecuteEx() {
+    static const ShellExecuteExFunction function = [] {
+        const HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shell ? reinterpret_cast<ShellExecuteExFunction>(
+                           reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteExW")))
+                     : nullptr;
+    }();
+    return function;
+}
+
 // The system's message boxes, modal to the window that was active.
 class Win32Desktop final : public Desktop {
 public:
@@ -54,7 +68,8 @@ private:
         request.lpVerb = L"open";
         request.lpFile = file.c_str();
         request.nShow = SW_RESTORE;
-        ShellExecuteExW(&request);
+        if (const ShellExecuteExFunction execute = shellExecuteEx())
+            execute(&request);
     }
 };
 

@@ -4,8 +4,6 @@
 #include "platform/win32/focus_messages.h"
 #include "platform/win32/window_text.h"
 
-#include <commctrl.h>
-
 namespace {
 bool pressesButton(WPARAM key) {
     return key == VK_RETURN || key == VK_SPACE;
@@ -15,11 +13,7 @@ bool pressesButton(WPARAM key) {
 Win32Button::Win32Button(TButton& owner, ControlPeer& parent)
     : owner_(owner) {
     create(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
-    SetWindowSubclass(hwnd_, subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-Win32Button::~Win32Button() {
-    RemoveWindowSubclass(hwnd_, subclass, 0);
+    subclass(procedure);
 }
 
 void Win32Button::setUtf8Caption(std::string_view caption) {
@@ -31,13 +25,12 @@ void Win32Button::notified(WORD code) {
         owner_.Click();
 }
 
-LRESULT CALLBACK Win32Button::subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR self) {
-    return reinterpret_cast<Win32Button*>(self)->handle(hwnd, message, wParam, lParam);
+LRESULT CALLBACK Win32Button::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return static_cast<Win32Button*>(ChildWindow::of(hwnd))->handle(message, wParam, lParam);
 }
 
-LRESULT Win32Button::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (auto handled = focusMessage(hwnd, message, wParam, lParam, owner_))
+LRESULT Win32Button::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto handled = focusMessage(*this, message, wParam, lParam, owner_))
         return *handled;
     switch (message) {
     case WM_KEYDOWN:
@@ -64,5 +57,5 @@ LRESULT Win32Button::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return original(message, wParam, lParam);
 }

@@ -8,16 +8,14 @@ class TButton;
 class Win32Button final : public ChildPeer<ButtonPeer> {
 public:
     Win32Button(TButton& owner, ControlPeer& parent);
-    ~Win32Button() override;
 
     void setUtf8Caption(std::string_view caption) override;
     void useCursor(TCursor cursor) override { cursor_ = cursor; }
     void notified(WORD code) override;
 
 private:
-    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
-    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     TButton& owner_;
     TCursor cursor_ = crDefault;

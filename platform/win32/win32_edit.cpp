@@ -4,16 +4,10 @@
 #include "platform/win32/focus_messages.h"
 #include "platform/win32/window_text.h"
 
-#include <commctrl.h>
-
 Win32Edit::Win32Edit(TLabeledEdit& owner, ControlPeer& parent)
     : owner_(owner) {
     create(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
-    SetWindowSubclass(hwnd_, subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-Win32Edit::~Win32Edit() {
-    RemoveWindowSubclass(hwnd_, subclass, 0);
+    subclass(procedure);
 }
 
 std::string Win32Edit::utf8Text() const {
@@ -34,16 +28,18 @@ HBRUSH Win32Edit::colours(HDC dc) {
     return GetSysColorBrush(COLOR_WINDOW);
 }
 
-LRESULT CALLBACK Win32Edit::subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR self) {
-    TLabeledEdit& owner = reinterpret_cast<Win32Edit*>(self)->owner_;
-    if (auto handled = focusMessage(hwnd, message, wParam, lParam, owner))
+LRESULT CALLBACK Win32Edit::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return static_cast<Win32Edit*>(ChildWindow::of(hwnd))->handle(message, wParam, lParam);
+}
+
+LRESULT Win32Edit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto handled = focusMessage(*this, message, wParam, lParam, owner_))
         return *handled;
     if (message != WM_CHAR)
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return original(message, wParam, lParam);
     const auto typed = static_cast<TKeyChar>(wParam);
-    const TKeyChar key = owner.KeyTyped(typed);
+    const TKeyChar key = owner_.KeyTyped(typed);
     if (key == 0)
         return 0;
-    return DefSubclassProc(hwnd, message, key == typed ? wParam : static_cast<WPARAM>(key), lParam);
+    return original(message, key == typed ? wParam : static_cast<WPARAM>(key), lParam);
 }

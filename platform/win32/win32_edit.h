@@ -8,7 +8,6 @@ class TLabeledEdit;
 class Win32Edit final : public ChildPeer<EditPeer> {
 public:
     Win32Edit(TLabeledEdit& owner, ControlPeer& parent);
-    ~Win32Edit() override;
 
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
@@ -17,8 +16,8 @@ public:
     HBRUSH colours(HDC dc) override;
 
 private:
-    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     TLabeledEdit& owner_;
 };

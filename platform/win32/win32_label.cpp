@@ -15,8 +15,12 @@ void Win32Label::setUtf8Text(std::string_view text) {
 }
 
 void Win32Label::wrapWords(bool wrap) {
-    LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    SetWindowLongPtrW(hwnd_, GWL_STYLE, style | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+    const LONG_PTR wanted =
+        (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    if (wanted == style)
+        return;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, wanted);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

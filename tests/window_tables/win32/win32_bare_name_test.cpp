@@ -1,6 +1,8 @@
 // The bare-name lookup on Windows' own file system: what counts as a program there, PATH's
 // separator, and the program's folder.
+#include "platform/application.h"
 #include "platform/bare_name.h"
+#include "platform/shell.h"
 #include "platform/win32/process_folders.h"
 #include "platform/win32/program_folder.h"
 
@@ -103,6 +105,19 @@ TEST(Win32ProcessFolders, AreTheProgramsFolderAndPathSplitAtSemicolons) {
     EXPECT_EQ(folders.data, L"C:\\data");
     EXPECT_EQ(folders.path, (std::vector<std::string>{"C:\\tools", "", "relative", "D:\\bin"}));
     EXPECT_EQ(fs::path(folders.current), fs::current_path());
+}
+
+// As installed: the guide beside the program, HelpFile its bare name (F1 asks ShellFinds first).
+TEST(Win32ShellFinds, TheGuideBesideTheProgramByItsBareNameAndNothingOnceItIsGone) {
+    const std::string saved = Application->HelpFile;
+    const std::string guide = "guide-" + std::to_string(GetCurrentProcessId()) + ".html";
+    const fs::path besideProgram = fs::path(programFolder()) / guide;
+    Application->HelpFile = guide;
+    std::ofstream(besideProgram) << "<html></html>";
+    EXPECT_TRUE(ShellFinds(guide));
+    fs::remove(besideProgram);
+    EXPECT_FALSE(ShellFinds(guide));
+    Application->HelpFile = saved;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +54,6 @@ void TApplication::Initialize() {
     // window to the entry's icon and name.
     QGuiApplication::setDesktopFileName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new LeanStyle);
 }
 

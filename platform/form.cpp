@@ -3,6 +3,7 @@
 #include "platform/dispatch.h"
 #include "platform/qt_conversions.h"
 
+#include <QEvent>
 #include <QLayout>
 
 namespace {
@@ -59,7 +60,19 @@ void TForm::SetColor(TColor color) {
 
 // The controls take the form's font; the menu bar keeps the desktop's menu font.
 void TForm::SetFont(const TFont& font) {
-    applyFont(*client_, font, QPalette::WindowText);
+    if (testAttribute(Qt::WA_WState_Polished))
+        applyFont(*client_, font, QPalette::WindowText);
+    else
+        unappliedFont_ = font;
+}
+
+// Polished as it is first shown, before its controls are.
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && unappliedFont_) {
+        applyFont(*client_, *unappliedFont_, QPalette::WindowText);
+        unappliedFont_.reset();
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {

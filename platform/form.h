@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     void SetBorderIcons(int icons);
     void SetColor(TColor color);
+    // The controls without a font of their own take this one. It reaches them when the form
+    // is first shown, so that a control given its own font right after it was created never
+    // lays out its text in this one (which would load a face nothing draws).
     void SetFont(const TFont& font);
     // Tab goes through these in order, then back to the first.
     void SetTabOrder(std::initializer_list<TWinControl*> order);
@@ -43,6 +47,9 @@ public:
     // Takes the window and its active control's focus back after a modal box.
     void Reactivate();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     friend class TWinControl;
     void focusControl(TWinControl& control);
@@ -51,6 +58,7 @@ private:
     void enter(TWinControl& control, bool byKeyboard);
 
     QWidget* client_;
+    std::optional<TFont> unappliedFont_;
     TWinControl* active_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
 };

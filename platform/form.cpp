@@ -3,20 +3,43 @@
 #include "platform/dispatch.h"
 #include "platform/qt_conversions.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
-#include <QLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace {
 TForm*& activeForm() {
     static TForm* form = nullptr;
     return form;
 }
+
+// A plain widget would be announced as a client area; a form is a window.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
 } // namespace
 
 TForm::TForm()
     : client_(new QWidget(this)) {
-    setCentralWidget(client_);
+    [[maybe_unused]] static const bool announced =
+        (QAccessible::installFactory(accessibleForm), true);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(client_);
     client_->setAutoFillBackground(true);
+}
+
+QMenuBar* TForm::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
 }
 
 TForm::~TForm() {
@@ -72,7 +95,7 @@ bool TForm::event(QEvent* event) {
         applyFont(*client_, *unappliedFont_, QPalette::WindowText);
         unappliedFont_.reset();
     }
-    return QMainWindow::event(event);
+    return QWidget::event(event);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {

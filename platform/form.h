@@ -4,26 +4,31 @@
 #include "platform/control.h"
 #include "platform/font.h"
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+class QMenuBar;
+
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum class TFormBorderStyle { bsSizeable, bsSingle };
 using enum TFormBorderStyle;
 
-// A top-level window with a menu bar and a client area. It keeps track of its active
+// A top-level window with a menu bar and a client area, announced to screen readers as a
+// window. It keeps track of its active
 // control itself, because Qt only delivers focus to an active window: OnEnter runs once
 // per change of the active control, from a handler's SetFocus as from Qt's focus events.
-class TForm : public QMainWindow, public TObject {
+class TForm : public QWidget, public TObject {
 public:
     TForm();
     ~TForm() override;
 
     QWidget* ClientArea() const { return client_; }
+    // The menu bar above the client area, made when first asked for.
+    QMenuBar* menuBar();
     void SetCaption(std::string_view caption);
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
@@ -58,6 +63,7 @@ private:
     void enter(TWinControl& control, bool byKeyboard);
 
     QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
     std::optional<TFont> unappliedFont_;
     TWinControl* active_ = nullptr;
     std::vector<TWinControl*> tabOrder_;

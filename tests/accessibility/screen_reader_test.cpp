@@ -79,6 +79,13 @@ TEST_F(ScreenReader, AnnouncesTheWindowByTheNameOfItsDesktopEntry) {
     EXPECT_EQ(accessibleName(form.get()), desktopEntryName());
 }
 
+TEST_F(ScreenReader, PresentsTheFormAsAWindowHoldingItsMenuBar) {
+    QAccessibleInterface* window = accessible(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_NE(accessibleChild(form.get(), form->menuBar()), nullptr);
+}
+
 TEST_F(ScreenReader, NamesEveryFieldByTheCaptionAboveIt) {
     for (std::size_t i = 0; i < fields().size(); ++i) {
         SCOPED_TRACE(i + 1);

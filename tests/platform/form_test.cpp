@@ -97,6 +97,7 @@ class FormFont : public testing::TestWithParam<FontCase> {};
 TEST_P(FormFont, ReachesTheControlsWithoutAFontOfTheirOwnAndNoOthers) {
     ModalWatchdog watchdog;
     TForm form;
+    form.SetClientSize(300, 200);
     auto* panel = new TPanel(form.ClientArea());
     auto* label = new TLabel(panel);
     label->SetFont({"MS Sans Serif", 13, true, false, clBlue});

@@ -5,6 +5,7 @@
 //   --no-menu       without the menu bar
 //   --no-text       every text empty
 //   --main-window   in a QMainWindow instead of a plain QWidget
+//   --no-global-menu-check  the menu bar never asks the session bus for a global menu
 //   --plugin-icons  the style's own icons, so the menu bar's overflow icon loads the image
 //                   plugins (shown nowhere; by default, as in tamrel, it is not loaded)
 #include "leukogram/field_table.h"
@@ -33,6 +34,7 @@ struct Variant {
     bool text = true;
     bool mainWindow = false;
     bool pluginIcons = false;
+    bool globalMenuCheck = true;
 };
 
 Variant variantOf(int argc, char* argv[]) {
@@ -43,6 +45,7 @@ Variant variantOf(int argc, char* argv[]) {
         variant.text = variant.text && option != "--no-text";
         variant.mainWindow = variant.mainWindow || option == "--main-window";
         variant.pluginIcons = variant.pluginIcons || option == "--plugin-icons";
+        variant.globalMenuCheck = variant.globalMenuCheck && option != "--no-global-menu-check";
     }
     return variant;
 }
@@ -175,6 +178,7 @@ int main(int argc, char* argv[]) {
     showText = variant.text;
     if (!variant.pluginIcons)
         QApplication::setStyle(new WithoutOverflowIcon);
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, !variant.globalMenuCheck);
 
     std::unique_ptr<QWidget> window;
     QLineEdit* first = nullptr;

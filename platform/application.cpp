@@ -5,27 +5,37 @@
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/lean_style.h"
+#include "platform/startup_failure.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// Qt aborts when its display cannot be reached; during start-up that becomes one plain
-// line and a clean exit instead, and Qt's own lines are held back.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+std::vector<std::string>& startupLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Qt aborts when its display platform fails; during start-up that becomes one line, with
+// the reasons Qt logged before, and a clean exit instead. Qt's own lines are held back.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    startupLog().push_back(message.toStdString());
     if (type != QtFatalMsg)
         return;
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr,
-                 "%s: cannot open a display (DISPLAY=%s); start it in a graphical session\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 display.isEmpty() ? "not set" : display.constData());
+    const DisplaySetting setting{qEnvironmentVariable("DISPLAY").toStdString(),
+                                 qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+                                 qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()};
+    const std::string line = startupFailureLine(QCoreApplication::applicationName().toStdString(),
+                                                setting, startupLog());
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::_Exit(1);
 }
 
@@ -49,6 +59,7 @@ void TApplication::Initialize() {
     QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
+    startupLog().clear();
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
     // The desktop entry is named after the executable; naming it lets the desktop match the
     // window to the entry's icon and name.

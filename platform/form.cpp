@@ -2,11 +2,14 @@
 
 #include "platform/dispatch.h"
 #include "platform/qt_conversions.h"
+#include "platform/window_place.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +55,8 @@ void TForm::SetCaption(std::string_view caption) {
 }
 
 void TForm::SetPosition(int left, int top) {
-    move(left, top);
+    designedPosition_ = QPoint(left, top);
+    move(designedPosition_);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -105,7 +109,12 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
 }
 
 void TForm::Show() {
+    // Placed before showing, as a window manager honours a program's position only then, and
+    // again after, when some platforms first know the frame.
+    create();
+    placeOnScreen();
     show();
+    placeOnScreen();
     activateWindow();
     raise();
     Dispatch([this] {
@@ -116,6 +125,22 @@ void TForm::Show() {
             }
         }
     });
+}
+
+// A window partly off its screen stays there: the position is the program's own.
+void TForm::placeOnScreen() {
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen->availableGeometry();
+    const ScreenPoint place =
+        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
+                    {area.x(), area.y(), area.width(), area.height()});
+    move(place.x, place.y);
 }
 
 void TForm::Close() {

@@ -30,6 +30,8 @@ public:
     // The menu bar above the client area, made when first asked for.
     QMenuBar* menuBar();
     void SetCaption(std::string_view caption);
+    // The frame's designed top-left corner; Show() moves it as little as needed for the whole
+    // window to fit the screen it opens on.
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
     void SetBorderStyle(TFormBorderStyle style);
@@ -61,10 +63,12 @@ private:
     void controlFocused(TWinControl& control, Qt::FocusReason reason);
     void controlHiding(TWinControl& control);
     void enter(TWinControl& control, bool byKeyboard);
+    void placeOnScreen();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::optional<TFont> unappliedFont_;
+    QPoint designedPosition_;
     TWinControl* active_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
 };

@@ -51,7 +51,11 @@ void TLabeledEdit::focusInEvent(QFocusEvent* event) {
 
 void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
     const std::optional<char32_t> typed = typedCharacter(*event);
-    if (!typed || !OnKeyPress) {
+    if (!typed) {
+        editWithoutTyping(*event);
+        return;
+    }
+    if (!OnKeyPress) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -69,4 +73,14 @@ void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
             insert(QString::fromUcs4(&key, 1));
         event->accept();
     }
+}
+
+// A key that types nothing for OnKeyPress still moves the caret or edits (Home, Delete,
+// Shift+Insert), but its text never reaches the field: Alt+A would insert "a" otherwise.
+void TLabeledEdit::editWithoutTyping(QKeyEvent& event) {
+    QKeyEvent withoutText(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                          event.nativeVirtualKey(), event.nativeModifiers(), QString(),
+                          event.isAutoRepeat(), static_cast<quint16>(event.count()));
+    QLineEdit::keyPressEvent(&withoutText);
+    event.setAccepted(withoutText.isAccepted());
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void placeLabel();
+    void editWithoutTyping(QKeyEvent& event);
 
     TLabelPosition labelPosition_ = lpAbove;
     int labelSpacing_ = 3;

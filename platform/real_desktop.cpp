@@ -4,10 +4,10 @@
 #include "platform/bare_name.h"
 #include "platform/error_sound.h"
 #include "platform/message_box.h"
+#include "platform/process_folders.h"
 #include "platform/qt_conversions.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -20,14 +20,16 @@ void RealDesktop::errorSound() {
 }
 
 void RealDesktop::open(const std::string& bareName) {
-    const QString dataFolder = QFileInfo(toQString(Application->HelpFile)).absolutePath();
-    const auto target = locateBareName(toQString(bareName), searchFoldersOfProcess(dataFolder));
+    const std::filesystem::path dataFolder =
+        std::filesystem::path(Application->HelpFile).parent_path();
+    const auto target = locateBareName(bareName, searchFoldersOfProcess(dataFolder));
     if (!target)
         return;
+    const QString path = QString::fromStdString(target->path.string());
     if (target->action == BareNameTarget::Action::Start)
-        QProcess::startDetached(target->path, {});
+        QProcess::startDetached(path, {});
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target->path));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 // Linux has no help viewer that takes a context number; the closest is to open the help

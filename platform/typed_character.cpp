@@ -5,8 +5,12 @@
 std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+    // AltGr (a layout's third level) types characters; X11 may report it as a group switch,
+    // with or without Alt. Plain Alt and Super are menu and system keys, never typing.
+    const bool thirdLevel = modifiers & Qt::GroupSwitchModifier;
+    if (!thirdLevel && (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
         return std::nullopt;
+    // Qt's shortcuts disregard the group switch, so Ctrl+V with AltGr held would paste unseen.
     if (modifiers & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return static_cast<char32_t>(key - Qt::Key_A + 1);

@@ -1,14 +1,17 @@
 #!/bin/sh
 # Drives the real program on the X server in DISPLAY: finds its window, checks caption and
-# size, types, opens the database program with Ctrl+B and closes with Alt+F4.
+# size, types, opens the database program with Ctrl+B, calculates a severe result (whose
+# error sound must leave stderr quiet) and closes with Alt+F4. The window must lie wholly on
+# the screen. Sizes are in device pixels: QT_SCALE_FACTOR (a whole number) multiplies them.
 # Usage: window_session.sh PROGRAM
 set -eu
 
 program=$1
 expected_caption='Расчет индекса интоксикации Каль-Калифа'
-client_width=447
-client_height=263
-menu_bar_limit=60
+scale=${QT_SCALE_FACTOR:-1}
+client_width=$((447 * scale))
+client_height=$((263 * scale))
+menu_bar_limit=$((60 * scale))
 
 work=$(mktemp -d)
 pid=""
@@ -72,6 +75,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq "$client_width" ] || fail "window is $WIDTH wide, expected $client_width"
 [ "$HEIGHT" -gt "$client_height" ] && [ "$HEIGHT" -lt $((client_height + menu_bar_limit)) ] ||
     fail "window is $HEIGHT tall, expected a $client_height client area plus a menu bar"
+read -r screen_width screen_height <<EOF
+$(xdotool getdisplaygeometry)
+EOF
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
+    [ $((Y + HEIGHT)) -le "$screen_height" ] ||
+    fail "window at $X,$Y, ${WIDTH}x$HEIGHT, is not wholly on the ${screen_width}x$screen_height screen"
 
 # No window manager runs here to hand the window the keyboard; make sure it has it.
 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
@@ -86,10 +95,24 @@ wait_for 10 marker_written || fail "Ctrl+B did not start vosta.exe found on PATH
 arguments=$(cat "$work/marker")
 [ "$arguments" = 0 ] || fail "vosta.exe was started with $arguments arguments, expected none"
 
+# A severe result plays the error sound; where there is no sound device (none here), that
+# must leave nothing on stderr.
+xdotool key BackSpace BackSpace
+for share in 40 30 8 4 2 2 12 2; do
+    xdotool type --delay 50 "$share"
+    xdotool key Return
+done
+xdotool key Return
+sleep 1
+gone && fail "the program exited on a severe calculation"
+if grep -q "ALSA" "$work/stderr"; then
+    fail "the error sound wrote on stderr"
+fi
+
 xdotool key alt+F4
 wait_for 5 gone || fail "the program still runs 5 s after Alt+F4"
 status=0
 wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "the program exited with $status after Alt+F4, expected 0"
-echo "PASS: window shown, keys reached it, vosta.exe started, Alt+F4 exited 0"
+echo "PASS: window shown, keys reached it, vosta.exe started, a severe result sounded quietly, Alt+F4 exited 0"

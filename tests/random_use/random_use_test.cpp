@@ -41,6 +41,10 @@ void RandomUse::perform(const UserAction& action) {
     case UserAction::Kind::key:
         press(action.key, action.modifiers);
         break;
+    case UserAction::Kind::chord:
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), action.key,
+                            QString::fromUcs4(&action.character, 1), action.modifiers);
+        break;
     case UserAction::Kind::clickField:
         click(fields()[static_cast<std::size_t>(action.field - 1)]);
         break;

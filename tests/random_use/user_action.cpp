@@ -49,6 +49,21 @@ constexpr std::array<const char*, 26> controlLetters = {
 
 constexpr std::u32string_view otherCharacters = U" -+eEaZxбЮё€\\/*%!?;:'\"`~";
 
+// Held while a character's key is pressed. AltGr arrives as a group switch, with or without
+// Alt, as X11 reports it.
+constexpr std::array<Key, 6> chordModifiers = {{
+    {Qt::Key_unknown, Qt::AltModifier, "Alt"},
+    {Qt::Key_unknown, Qt::MetaModifier, "Super"},
+    {Qt::Key_unknown, Qt::AltModifier | Qt::ShiftModifier, "Alt+Shift"},
+    {Qt::Key_unknown, Qt::AltModifier | Qt::KeypadModifier, "Alt+keypad"},
+    {Qt::Key_unknown, Qt::GroupSwitchModifier, "AltGr"},
+    {Qt::Key_unknown, Qt::AltModifier | Qt::GroupSwitchModifier, "Alt+AltGr"},
+}};
+
+// Characters of Latin, Cyrillic, Greek, Hebrew and Arabic layouts, digits and signs; but no
+// "м" or "М", the menu's accelerator.
+constexpr std::u32string_view chordCharacters = U"0123456789.,- aAvVeEzабвгдеёжЮЯαβΩאב٣€²@";
+
 // Texts of every kind that a clipboard can bring: shares, numbers the fields never let
 // through, overflow, garbage, and nothing.
 constexpr std::array<std::string_view, 30> pastedTexts = {
@@ -63,6 +78,19 @@ constexpr std::array<std::string_view, 30> pastedTexts = {
     "😀",        "\t5",      "12345678901234567890123456789",
     "6\n5",     "٣",        "1 000",
 };
+
+// The key that types `character`: its capital's code, as Qt names keys; AltGr's signs are on
+// the E and 2 keys.
+Qt::Key keyOf(char32_t character) {
+    switch (character) {
+    case U'€':
+        return Qt::Key_E;
+    case U'²':
+        return Qt::Key_2;
+    default:
+        return static_cast<Qt::Key>(QChar::toUpper(character));
+    }
+}
 
 UserAction keyAction(const Key& key) {
     return {.kind = UserAction::Kind::key,
@@ -84,6 +112,16 @@ char32_t RandomUser::typedCharacter() {
     if (draw < 90)
         return below(2) == 0 ? U',' : U'.';
     return pick(otherCharacters);
+}
+
+UserAction RandomUser::chord() {
+    const Key held = pick(chordModifiers);
+    const char32_t character = pick(chordCharacters);
+    return {.kind = UserAction::Kind::chord,
+            .character = character,
+            .key = keyOf(character),
+            .modifiers = held.modifiers,
+            .keyName = held.name};
 }
 
 std::string RandomUser::pastedText() {
@@ -119,6 +157,8 @@ UserAction RandomUser::next() {
         }
         if (draw < 785)
             return keyAction(pick(commandKeys));
+        if (draw < 815)
+            return chord();
         if (draw < 875)
             return {.kind = UserAction::Kind::clickField, .field = 1 + below(8)};
         if (draw < 955)
@@ -137,6 +177,10 @@ std::string describe(const UserAction& action) {
         break;
     case UserAction::Kind::key:
         description = std::string("press ") + action.keyName;
+        break;
+    case UserAction::Kind::chord:
+        description = std::string("press ") + action.keyName + "+'" +
+                      QString::fromUcs4(&action.character, 1).toStdString() + "'";
         break;
     case UserAction::Kind::clickField:
         description = "click field " + std::to_string(action.field);

@@ -68,6 +68,7 @@ bool WindowJudge::resultState() const {
 void WindowJudge::beforeAction() {
     wasResult_ = resultState();
     wasActive_ = form_.ActiveControl();
+    textsBefore_ = textsOf(form_);
 }
 
 std::vector<std::string> WindowJudge::afterAction(const UserAction& action) {
@@ -78,6 +79,7 @@ std::vector<std::string> WindowJudge::afterAction(const UserAction& action) {
     judgeClear(broken);
     judgeLabels(broken);
     judgeEnteredControl(broken);
+    judgeTypedCharacters(action, broken);
     judgeDesktopRequests(action, broken);
     desktop_.messages.clear();
     desktop_.sounds = 0;
@@ -206,6 +208,29 @@ void WindowJudge::judgeEnteredControl(std::vector<std::string>& broken) const {
     if ((field == 5 && label1 != leukogram::plasmaCellNote) ||
         (field == 6 && label1 != leukogram::instructionText))
         broken.push_back("entering field 5 shows the plasma-cell note, field 6 the instruction");
+}
+
+void WindowJudge::judgeTypedCharacters(const UserAction& action,
+                                       std::vector<std::string>& broken) const {
+    if (action.kind == UserAction::Kind::paste ||
+        (action.kind == UserAction::Kind::key && action.key == Qt::Key_Insert &&
+         action.modifiers == Qt::ShiftModifier))
+        return;
+    const QString admitted = QStringLiteral("0123456789") + QChar::fromLatin1(DecimalSeparator());
+    const leukogram::FieldTexts texts = textsOf(form_);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QString remaining = QString::fromStdString(textsBefore_[i]);
+        for (const QChar c : QString::fromStdString(texts[i])) {
+            const qsizetype at = remaining.indexOf(c);
+            if (at >= 0)
+                remaining.remove(at, 1);
+            else if (!admitted.contains(c)) {
+                broken.push_back("a key adds to a field only digits and the separator: field " +
+                                 std::to_string(i + 1) + " holds \"" + texts[i] + "\"");
+                return;
+            }
+        }
+    }
 }
 
 void WindowJudge::judgeDesktopRequests(const UserAction& action,

@@ -3,6 +3,8 @@
 #include "user_action.h"
 
 #include "recording_desktop.h"
+
+#include "leukogram/intoxication_index.h"
 #include "ui/Unit1.h"
 
 #include <string>
@@ -36,12 +38,15 @@ private:
     void judgeCalculation(std::vector<std::string>& broken);
     void judgeClear(std::vector<std::string>& broken) const;
     void judgeEnteredControl(std::vector<std::string>& broken) const;
+    // Only pasting brings other characters into a field.
+    void judgeTypedCharacters(const UserAction& action, std::vector<std::string>& broken) const;
     void judgeDesktopRequests(const UserAction& action, std::vector<std::string>& broken) const;
 
     TForm1& form_;
     RecordingDesktop& desktop_;
     bool wasResult_ = false;
     TWinControl* wasActive_ = nullptr;
+    leukogram::FieldTexts textsBefore_{};
     // Whether the calculation on show was severe; its colour stays until Clear.
     bool severe_ = false;
     bool fieldErrorShown_ = false;

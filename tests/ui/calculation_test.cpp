@@ -128,6 +128,22 @@ TEST_P(CalculationFailureTest, FailedCalculationShowsTheInputErrorAndChangesNoth
 INSTANTIATE_TEST_SUITE_P(Examples, CalculationFailureTest, testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Once Alt+Minus typed a sign into the last field and the window showed "-2,7".
+TEST_F(WindowTest, AltMinusInAShareTypesNoSignAndTheIndexIsTheOneOfTheDigits) {
+    for (const char* share : {"65", "4", "1", "0", "0", "6", "22"}) {
+        type(share);
+        press(Qt::Key_Return);
+    }
+    press(Qt::Key_Minus, Qt::AltModifier);
+    type("2");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(form->LabeledEdit8->Text(), "2");
+    EXPECT_EQ(form->Label1->Caption(), indexPrefix + "0,9" + indexSuffix);
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
 TEST_F(WindowTest, ClearAfterASevereResultRestoresTheEntryStateInNavy) {
     fill({"40", "30", "8", "4", "2", "2", "12", "2"});
     click(form->Button1);

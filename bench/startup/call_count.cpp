@@ -25,6 +25,7 @@ struct Tally {
     std::atomic<long> nanoseconds{0};
 };
 
+std::mutex talliesGuard;
 std::vector<Tally*>& tallies() {
     static std::vector<Tally*> all;
     return all;
@@ -56,7 +57,9 @@ template <typename Call> auto timed(Tally& tally, Call call) {
     return result;
 }
 
+// Functions are first called from any thread (the bus library from its own).
 Tally& registered(Tally& tally) {
+    const std::lock_guard lock(talliesGuard);
     tallies().push_back(&tally);
     return tally;
 }

@@ -23,7 +23,10 @@
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -38,9 +41,15 @@ struct Variant {
 };
 
 Variant variantOf(int argc, char* argv[]) {
+    constexpr std::array<std::string_view, 5> known{"--no-menu", "--no-text", "--main-window",
+                                                    "--plugin-icons", "--no-global-menu-check"};
     Variant variant;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (std::find(known.begin(), known.end(), option) == known.end()) {
+            std::fprintf(stderr, "design_stand_in: unknown option %s\n", argv[i]);
+            std::exit(2);
+        }
         variant.menu = variant.menu && option != "--no-menu";
         variant.text = variant.text && option != "--no-text";
         variant.mainWindow = variant.mainWindow || option == "--main-window";
@@ -52,6 +61,8 @@ Variant variantOf(int argc, char* argv[]) {
 
 bool showText = true;
 
+// The menu bar's overflow button is shown nowhere in this window, and loading its icon loads
+// every image format plugin; tamrel does not load it either.
 class WithoutOverflowIcon : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -173,8 +184,8 @@ QMenuBar* buildMenu(QWidget* window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     const Variant variant = variantOf(argc, argv);
+    QApplication application(argc, argv);
     showText = variant.text;
     if (!variant.pluginIcons)
         QApplication::setStyle(new WithoutOverflowIcon);

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
+#include "platform/global_menu_question.h"
 #include "platform/lean_style.h"
 #include "platform/startup_failure.h"
 
@@ -49,6 +50,7 @@ TApplication::TApplication(const char* programPath)
 
 TApplication::~TApplication() {
     forms_.clear();
+    globalMenu_.reset();
     qt_.reset();
     if (Application == this)
         Application = nullptr;
@@ -66,6 +68,13 @@ void TApplication::Initialize() {
     QGuiApplication::setDesktopFileName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QApplication::setStyle(new LeanStyle);
+    globalMenu_ = std::make_unique<GlobalMenuQuestion>();
+}
+
+void TApplication::PrepareMenuBar() {
+    if (globalMenu_ && !globalMenu_->globalMenuShown())
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    globalMenu_.reset();
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {

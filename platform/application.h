@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class GlobalMenuQuestion;
 class QApplication;
 class TForm;
 
@@ -34,6 +35,10 @@ public:
     const std::string& Title() const { return title_; }
     TForm* MainForm() const;
     void ShowException(const std::string& message);
+    // Called before a menu bar is made. Where the desktop shows no global menu (the session
+    // bus was asked at Initialize), menu bars are made in their windows without Qt asking the
+    // bus again and waiting; elsewhere Qt asks as usual.
+    void PrepareMenuBar();
 
     std::string HelpFile;
 
@@ -45,6 +50,7 @@ private:
     char* argv_[2] = {nullptr, nullptr};
     std::string title_;
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<GlobalMenuQuestion> globalMenu_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/qt_conversions.h"
 #include "platform/window_place.h"
@@ -39,6 +40,8 @@ TForm::TForm()
 
 QMenuBar* TForm::menuBar() {
     if (!menuBar_) {
+        if (Application)
+            Application->PrepareMenuBar();
         menuBar_ = new QMenuBar(this);
         layout()->setMenuBar(menuBar_);
     }

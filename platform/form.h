@@ -18,9 +18,9 @@ enum class TFormBorderStyle { bsSizeable, bsSingle };
 using enum TFormBorderStyle;
 
 // A top-level window with a menu bar and a client area, announced to screen readers as a
-// window. It keeps track of its active
-// control itself, because Qt only delivers focus to an active window: OnEnter runs once
-// per change of the active control, from a handler's SetFocus as from Qt's focus events.
+// window. It keeps track of its active control itself, because Qt only delivers focus to an
+// active window: OnEnter runs once per change of the active control, from a handler's
+// SetFocus as from Qt's focus events.
 class TForm : public QWidget, public TObject {
 public:
     TForm();

@@ -12,7 +12,13 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build test run package clean sanitize fuzz
+# The core's tests on the other targets: each in its own folder, none with the window.
+CORE_TARGETS = core-portable core-aarch64 core-long-double-64 core-mingw
+CORE_ONLY = -G Ninja -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF
+# No test program may run longer than this (qemu and wine have their own limits too).
+CORE_TEST_TIMEOUT ?= 900
+
+.PHONY: deps configure build test run package clean sanitize fuzz core-targets $(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps
@@ -25,8 +31,37 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory core-targets
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+
+# The core's tests again: on 64-bit integers alone (a Debug build, so the headers' preconditions
+# are asserted too), for 64-bit ARM under qemu, with a long double that is only a double, and
+# for Windows under wine. The digits must be the same on every one.
+core-targets: $(CORE_TARGETS)
+
+# $(call core_tests,folder,cmake options)
+define core_tests
+	cmake -S . -B $(1) $(CORE_ONLY) $(2)
+	cmake --build $(1) -j $(JOBS)
+	ctest --test-dir $(1) --output-on-failure --timeout $(CORE_TEST_TIMEOUT) -j $(JOBS)
+endef
+
+core-portable: deps
+	$(call core_tests,build-core-portable,-DCMAKE_BUILD_TYPE=Debug -DTAMREL_PORTABLE_ARITHMETIC=ON)
+
+core-aarch64: deps
+	$(call core_tests,build-core-aarch64,-DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
+
+core-long-double-64: deps
+	$(call core_tests,build-core-long-double-64,-DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_FLAGS=-mlong-double-64 -DTAMREL_GTEST_FROM_SOURCE=ON)
+
+# Linked statically, so that wine needs none of mingw's DLLs.
+core-mingw: deps
+	$(call core_tests,build-core-mingw,-DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_EXE_LINKER_FLAGS=-static)
 
 # The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer:
 # the core, the window and the real program under Xvfb. The package tests run none of our code
@@ -46,7 +81,7 @@ fuzz: deps
 		-DCMAKE_CXX_COMPILER=clang++ -DTAMREL_FUZZ=ON -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF \
 		-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 5 -L fuzz
+	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 6 -L fuzz
 
 run: build
 	$(BUILD_DIR)/app/tamrel
@@ -57,4 +92,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-core-*

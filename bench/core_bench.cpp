@@ -1,5 +1,5 @@
-// The core's conversions side by side with their C library counterparts, and a whole
-// calculation; after the run, each pair's ratio (ours / libc) is printed.
+// The core's conversions side by side with their C library and C++ library counterparts, and a
+// whole calculation; after the run, each pair's ratio (ours / theirs) is printed.
 
 #include "leukogram/intoxication_index.h"
 #include "leukogram/number_text.h"
@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -56,6 +57,16 @@ void strtod(benchmark::State& state) {
     }
 }
 
+void fromChars(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = pointTexts[i++ % pointTexts.size()];
+        double value = 0;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    }
+}
+
 void generalText(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -70,6 +81,17 @@ void snprintfGeneral(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             std::snprintf(text, sizeof text, "%.15g", generalValues[i++ % generalValues.size()]));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void toCharsGeneral(benchmark::State& state) {
+    std::size_t i = 0;
+    char text[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text,
+                                               generalValues[i++ % generalValues.size()],
+                                               std::chars_format::general, 15));
         benchmark::DoNotOptimize(text);
     }
 }
@@ -92,6 +114,17 @@ void snprintfIndex(benchmark::State& state) {
     }
 }
 
+void toCharsIndex(benchmark::State& state) {
+    std::size_t i = 0;
+    char text[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text,
+                                               indexValues[i++ % indexValues.size()],
+                                               std::chars_format::fixed, 1));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void calculate(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(leukogram::calculate(typicalLeukogram, separator));
@@ -100,11 +133,15 @@ void calculate(benchmark::State& state) {
 
 struct Pair {
     const char* ours;
-    const char* libc;
+    const char* theirs;
 };
-constexpr Pair pairs[] = {
-    {"readShare", "strtod"}, {"generalText", "snprintfGeneral"}, {"indexText", "snprintfIndex"}};
-constexpr double calculateGoalNanoseconds = 1000;
+constexpr Pair pairs[] = {{"readShare", "strtod"},
+                          {"readShare", "fromChars"},
+                          {"generalText", "snprintfGeneral"},
+                          {"generalText", "toCharsGeneral"},
+                          {"indexText", "snprintfIndex"},
+                          {"indexText", "toCharsIndex"}};
+constexpr double calculateGoalNanoseconds = 300;
 
 // Keeps each benchmark's median time (or its single run's time) for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -120,17 +157,17 @@ public:
     }
 
     void printSummary() const {
-        std::printf("\nours / libc (median real time per call)\n");
+        std::printf("\nours / theirs (median real time per call)\n");
         for (const Pair& pair : pairs) {
-            if (ran(pair.ours) && ran(pair.libc)) {
+            if (ran(pair.ours) && ran(pair.theirs)) {
                 const double ours = nanoseconds_.at(pair.ours);
-                const double libc = nanoseconds_.at(pair.libc);
-                std::printf("  %-12s %8.1f ns   %-16s %8.1f ns   %.2fx (goal <= 1.00x)\n",
-                            pair.ours, ours, pair.libc, libc, ours / libc);
+                const double theirs = nanoseconds_.at(pair.theirs);
+                std::printf("  %-12s %8.1f ns   %-16s %8.1f ns   %.2fx\n", pair.ours, ours,
+                            pair.theirs, theirs, ours / theirs);
             }
         }
         if (ran("calculate")) {
-            std::printf("  %-12s %8.1f ns   (goal < %.0f ns)\n", "calculate",
+            std::printf("  %-12s %8.1f ns   (goal <= %.0f ns)\n", "calculate",
                         nanoseconds_.at("calculate"), calculateGoalNanoseconds);
         }
     }
@@ -148,10 +185,13 @@ int main(int argc, char** argv) {
          std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
              {"readShare", readShare},
              {"strtod", strtod},
+             {"fromChars", fromChars},
              {"generalText", generalText},
              {"snprintfGeneral", snprintfGeneral},
+             {"toCharsGeneral", toCharsGeneral},
              {"indexText", indexText},
              {"snprintfIndex", snprintfIndex},
+             {"toCharsIndex", toCharsIndex},
              {"calculate", calculate}}) {
         benchmark::RegisterBenchmark(name, function)
             ->Unit(benchmark::kNanosecond)

@@ -1,10 +1,11 @@
 #include "leukogram/decimal_form.h"
 
+#include "leukogram/double_bits.h"
 #include "leukogram/exact_rounding.h"
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
-#include <cmath>
+#include <cassert>
 
 namespace leukogram {
 
@@ -20,20 +21,20 @@ int floorLog10OfPowerOfTwo(int binaryExponent) {
 // magnitude·10^power rounded to an integer in extended precision. For a normal double and an
 // exact power of ten the arithmetic is done on integers, with the same result.
 std::uint64_t scaledToInteger(double magnitude, int power) {
-    if (std::isnormal(magnitude) && power >= 0 && power <= largestExactPowerOfTen) {
+    if (isNormal(magnitude) && power >= 0 && power <= largestExactPowerOfTen) {
         return roundedToInteger(timesPowerOfTen(binaryOf(magnitude), power, extendedBits));
     }
-    ExtendedPrecisionScope scope;
-    return static_cast<std::uint64_t>(std::nearbyint(scaledByPowerOfTen(magnitude, power)));
+    return scaledByPowerOfTen(Extended::fromDouble(magnitude), power).roundedToInteger();
 }
 
 } // namespace
 
 Decimal decimalForm(double value) {
-    const double magnitude = std::fabs(value);
-    // 10^(exponent − 1) <= 2^ilogb <= magnitude: the first exponent is right or one short, and
-    // one more also covers a form that rounded up to 10^18.
-    int exponent = floorLog10OfPowerOfTwo(std::ilogb(magnitude)) + 1;
+    assert(isFinite(value) && !isZero(value));
+    const double magnitude = magnitudeOf(value);
+    // 10^(exponent − 1) <= 2^binaryExponent <= magnitude: the first exponent is right or one short,
+    // and one more also covers a form that rounded up to 10^18.
+    int exponent = floorLog10OfPowerOfTwo(binaryExponent(magnitude)) + 1;
     for (;;) {
         const std::uint64_t coefficient = scaledToInteger(magnitude, decimalFormDigits - exponent);
         if (coefficient < formLimit) {

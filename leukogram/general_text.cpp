@@ -2,10 +2,10 @@
 
 #include "leukogram/decimal_form.h"
 #include "leukogram/digit_notation.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/short_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace leukogram {
@@ -33,17 +33,17 @@ void appendPlain(ShortText& text, const DecimalDigits& digits, char separator) {
 } // namespace
 
 std::string generalText(double value, char separator) {
-    if (!std::isfinite(value)) {
+    if (!isFinite(value)) {
         throw std::domain_error("a number text needs a finite value");
     }
-    if (value == 0) {
+    if (isZero(value)) {
         return "0";
     }
     const Decimal form = decimalForm(value);
     const int exponent = form.exponent + decimalFormDigits;
     const DecimalDigits digits = digitsOf(roundedAt(form, exponent - significantDigits));
     ShortText text;
-    if (value < 0) {
+    if (hasSignBit(value)) {
         text.append('-');
     }
     if (digits.exponent >= lowestPlainExponent && digits.exponent <= highestPlainExponent) {

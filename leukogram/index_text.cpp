@@ -2,10 +2,10 @@
 
 #include "leukogram/decimal_form.h"
 #include "leukogram/digit_notation.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/short_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace leukogram {
@@ -17,7 +17,7 @@ constexpr int firstDecimalPlace = -1;
 constexpr int mostWholeDigits = 3;
 
 DecimalDigits roundedDigits(double value) {
-    if (value == 0) {
+    if (isZero(value)) {
         return {};
     }
     const Decimal form = decimalForm(value);
@@ -30,12 +30,12 @@ DecimalDigits roundedDigits(double value) {
 } // namespace
 
 std::string indexText(double value, char separator) {
-    if (!std::isfinite(value)) {
+    if (!isFinite(value)) {
         throw std::domain_error("a number text needs a finite value");
     }
     const DecimalDigits digits = roundedDigits(value);
     ShortText text;
-    if (digits.count != 0 && value < 0) {
+    if (digits.count != 0 && hasSignBit(value)) {
         text.append('-');
     }
     if (digits.exponent > mostWholeDigits) {

@@ -1,59 +1,82 @@
 #include "leukogram/intoxication_index.h"
 
-#include "leukogram/extended_precision.h"
+#include "leukogram/double_bits.h"
+#include "leukogram/extended.h"
 #include "leukogram/failure.h"
 #include "leukogram/general_text.h"
 #include "leukogram/index_text.h"
 #include "leukogram/joined_text.h"
 #include "leukogram/shares.h"
 #include "leukogram/ten_decimal_rounding.h"
+#include "leukogram/window_texts.h"
 
-#include <string_view>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace leukogram {
 
 namespace {
-
-constexpr std::string_view indexPrefix = "Индекс Каль-Калифа равен  ";
-constexpr std::string_view indexSuffix = " при норме 0,3-1,5 усл.ед.";
-constexpr std::string_view severePrefix = "Индекс Каль-Калифа равен ";
-constexpr std::string_view severeSuffix = " АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!";
-constexpr std::string_view sumPrefix = "сумма процентов не может быть равна ";
-constexpr std::string_view sumSuffix = " !";
-constexpr std::string_view sumAdvice = " проверьте правильность введенных данных!";
 
 constexpr double severeAbove = 3;
 constexpr double expectedSum = 100;
 
 // With double inputs no extended-precision step can overflow, and the only invalid operation
 // possible is 0/0; so a zero denominator and an infinite double are exactly the failures.
-double intoxicationIndex(const Shares& shares) {
-    const auto [s, p, yu, mi, pl, mo, l, e] = shares;
-    const long double numerator = (2.0L * p + s + 3.0L * yu + 4.0L * mi) * (pl + 1.0L);
-    const long double denominator = (static_cast<long double>(mo) + l) * (e + 1.0L);
-    if (denominator == 0) {
+void requireDenominator(bool isZero) {
+    if (isZero) {
         throw ArithmeticFailure("the index divides by zero");
     }
-    return finiteDouble(numerator / denominator);
+}
+
+// The usual leukogram, whole numbers: the numerator and denominator are exact in integers, and
+// only the division rounds.
+std::optional<double> wholeIntoxicationIndex(const Shares& shares) {
+    std::array<std::uint64_t, fields.size()> whole{};
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const std::optional<std::uint64_t> integer = smallWholeNumber(shares[i]);
+        if (!integer) {
+            return std::nullopt;
+        }
+        whole[i] = *integer;
+    }
+    const auto [s, p, yu, mi, pl, mo, l, e] = whole;
+    const std::uint64_t denominator = (mo + l) * (e + 1);
+    requireDenominator(denominator == 0);
+    return (Extended::fromInteger((2 * p + s + 3 * yu + 4 * mi) * (pl + 1)) /
+            Extended::fromInteger(denominator))
+        .toDouble();
+}
+
+double intoxicationIndex(const Shares& shares) {
+    if (const std::optional<double> index = wholeIntoxicationIndex(shares)) {
+        return *index;
+    }
+    const auto [s, p, yu, mi, pl, mo, l, e] = shares;
+    const auto x = [](double share) { return Extended::fromDouble(share); };
+    const auto n = [](std::uint64_t integer) { return Extended::fromInteger(integer); };
+    const Extended numerator = (n(2) * x(p) + x(s) + n(3) * x(yu) + n(4) * x(mi)) * (x(pl) + n(1));
+    const Extended denominator = (x(mo) + x(l)) * (x(e) + n(1));
+    requireDenominator(denominator.isZero());
+    return (numerator / denominator).toDouble();
 }
 
 } // namespace
 
 Calculation calculate(const FieldTexts& texts, char separator) {
     const Shares shares = readShares(texts, fields.size(), separator);
-    const ExtendedPrecisionScope scope;
     const double index = intoxicationIndex(shares);
-    const double sum = finiteDouble(shareSum(shares));
+    const double sum = shareSum(shares).toDouble();
     const double roundedSum = roundedToTenDecimals(sum);
-    const bool severe = index > severeAbove;
+    const bool severe = isGreater(index, severeAbove);
     const std::string valueText = indexText(index, separator);
-    return {index, sum,
-            severe ? joined({severePrefix, valueText, severeSuffix})
-                   : joined({indexPrefix, valueText, indexSuffix}),
-            roundedSum == expectedSum
+    const Frame& line = severe ? severeLineFrame : indexLineFrame;
+    return {index, sum, joined({line.before, valueText, line.after}),
+            isEqual(roundedSum, expectedSum)
                 ? std::nullopt
-                : std::optional(joined(
-                      {sumPrefix, generalText(roundedSum, separator), sumSuffix, sumAdvice})),
+                : std::optional(joined({sumWarningFrame.before, generalText(roundedSum, separator),
+                                        sumWarningFrame.after, sumWarningAdvice})),
             severe};
 }
 

@@ -1,7 +1,7 @@
 #include "leukogram/share_value.h"
 
 #include "leukogram/exact_rounding.h"
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/power_of_ten.h"
 
 #include <cstdint>
@@ -47,16 +47,16 @@ double exactlyScaled(std::uint64_t integer, int exponent) {
 }
 
 double extendedScaled(const NumberSyntax& number, long long exponent) {
-    ExtendedPrecisionScope scope;
-    long double integer = 0;
-    const auto append = [&integer](std::string_view digits) {
+    const Extended ten = Extended::fromInteger(10);
+    Extended integer;
+    const auto append = [&](std::string_view digits) {
         for (const char c : digits) {
-            integer = integer * 10 + (c - '0');
+            integer = integer * ten + Extended::fromInteger(static_cast<std::uint64_t>(c - '0'));
         }
     };
     append(number.integerDigits);
     append(number.fractionDigits);
-    return finiteDouble(scaledByPowerOfTen(integer, exponent));
+    return scaledByPowerOfTen(integer, exponent).toDouble();
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "leukogram/read_share.h"
 
+#include <cassert>
+
 namespace leukogram {
 
 Shares readShares(const FieldTexts& texts, std::size_t count, char separator) {
+    assert(count <= texts.size());
     Shares shares{};
     for (std::size_t i = 0; i < count; ++i) {
         shares[i] = readShare(texts[i], separator);
@@ -12,13 +15,20 @@ Shares readShares(const FieldTexts& texts, std::size_t count, char separator) {
     return shares;
 }
 
-long double shareSum(std::span<const double> shares) {
-    if (shares.empty()) {
-        return 0;
+Extended shareSum(std::span<const double> shares) {
+    std::uint64_t wholeSum = 0;
+    bool whole = true;
+    for (const double share : shares) {
+        const std::optional<std::uint64_t> integer = smallWholeNumber(share);
+        whole = whole && integer;
+        wholeSum += integer.value_or(0);
     }
-    long double sum = shares.front();
+    if (whole) {
+        return Extended::fromInteger(wholeSum);
+    }
+    Extended sum = Extended::fromDouble(shares.front());
     for (const double share : shares.subspan(1)) {
-        sum += share;
+        sum = sum + Extended::fromDouble(share);
     }
     return sum;
 }

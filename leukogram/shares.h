@@ -1,9 +1,12 @@
 #pragma once
 
+#include "leukogram/extended.h"
 #include "leukogram/field_table.h"
+#include "leukogram/small_whole_number.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace leukogram {
@@ -17,9 +20,9 @@ using Shares = std::array<double, fields.size()>;
 //   readShares({"65", "", ...}, 2, ',')         throws UnreadableNumber
 Shares readShares(const FieldTexts& texts, std::size_t count, char separator);
 
-// The shares added in field order in extended precision. Call it inside an
-// ExtendedPrecisionScope, which makes it round to nearest.
-//   static_cast<double>(shareSum({{67.6, 7.1, 1.2, 0.1, 0.5, 4, 16.9, 2.6}})) == 99.99999999999999
-long double shareSum(std::span<const double> shares);
+// The shares added in field order in extended precision.
+//   shareSum({{67.6, 7.1, 1.2, 0.1, 0.5, 4, 16.9, 2.6}}).toDouble() == 99.99999999999999
+//   shareSum({}) is +0
+Extended shareSum(std::span<const double> shares);
 
 } // namespace leukogram

@@ -5,6 +5,7 @@
 namespace leukogram {
 
 void ShortText::append(std::string_view s) {
+    assert(s.size() <= chars_.size() - size_);
     std::copy(s.begin(), s.end(), chars_.begin() + static_cast<std::ptrdiff_t>(size_));
     size_ += s.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,7 +14,10 @@ namespace leukogram {
 //   text.str() == "-1,5307"
 class ShortText {
 public:
-    void append(char c) { chars_[size_++] = c; }
+    void append(char c) {
+        assert(size_ < chars_.size());
+        chars_[size_++] = c;
+    }
     void append(std::string_view s);
     void appendInteger(unsigned value);
     std::string str() const { return {chars_.data(), size_}; }

@@ -1,7 +1,11 @@
 #include "leukogram/ten_decimal_rounding.h"
 
 #include "leukogram/decimal_form.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/exact_rounding.h"
+#include "leukogram/small_whole_number.h"
+
+#include <cassert>
 
 namespace leukogram {
 
@@ -12,7 +16,11 @@ constexpr int decimalPlaces = 10;
 } // namespace
 
 double roundedToTenDecimals(double value) {
-    if (value == 0) {
+    assert(isFinite(value));
+    if (smallWholeNumber(value)) {
+        return value;
+    }
+    if (isZero(value)) {
         return 0.0;
     }
     const Decimal form = decimalForm(value);
@@ -26,7 +34,7 @@ double roundedToTenDecimals(double value) {
     }
     const double magnitude =
         toDouble(timesPowerOfTen({kept.coefficient, 0}, -decimalPlaces, doubleBits));
-    return value < 0 ? -magnitude : magnitude;
+    return hasSignBit(value) ? -magnitude : magnitude;
 }
 
 } // namespace leukogram

@@ -1,14 +1,13 @@
 #include "ui/Unit1.h"
 
 #include "leukogram/entry_guidance.h"
+#include "leukogram/failure.h"
 #include "leukogram/key_filter.h"
 #include "leukogram/window_texts.h"
 
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-
-#include <exception>
 
 TForm1* Form1 = nullptr;
 
@@ -31,7 +30,7 @@ void TForm1::Button1Click(TObject*) {
     leukogram::Calculation result;
     try {
         result = leukogram::calculate(fieldTexts(), DecimalSeparator());
-    } catch (const std::exception&) {
+    } catch (const leukogram::Failure&) {
         ShowMessage(std::string(leukogram::inputErrorMessage));
         return;
     }
@@ -155,7 +154,7 @@ leukogram::FieldTexts TForm1::fieldTexts() const {
 std::optional<std::string> TForm1::fieldHint(int field) {
     try {
         return leukogram::enterHint(field, fieldTexts(), DecimalSeparator());
-    } catch (const std::exception&) {
+    } catch (const leukogram::Failure&) {
         ShowMessage(std::string(leukogram::fieldErrorMessage));
         fields()[static_cast<std::size_t>(field - 2)]->SetFocus();
         return std::nullopt;

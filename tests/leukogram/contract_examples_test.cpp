@@ -2,9 +2,10 @@
 
 #include "leukogram/decimal_form.h"
 #include "leukogram/digit_notation.h"
+#include "leukogram/double_bits.h"
 #include "leukogram/entry_guidance.h"
 #include "leukogram/exact_rounding.h"
-#include "leukogram/extended_precision.h"
+#include "leukogram/extended.h"
 #include "leukogram/field_table.h"
 #include "leukogram/intoxication_index.h"
 #include "leukogram/joined_text.h"
@@ -15,15 +16,17 @@
 #include "leukogram/share_value.h"
 #include "leukogram/shares.h"
 #include "leukogram/short_text.h"
+#include "leukogram/small_whole_number.h"
 #include "leukogram/ten_decimal_rounding.h"
+#include "leukogram/wide_integer.h"
 
 #include "same_double.h"
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,41 +51,68 @@ TEST(ContractExamples, ExactRounding) {
     EXPECT_TRUE(sameDouble(toDouble({0x1FFFFFFFFFFFFF, 971}), DBL_MAX));
 }
 
-TEST(ContractExamples, PowerOfTen) {
-    EXPECT_EQ(powerOfTen(0), 1);
-    EXPECT_EQ(powerOfTen(27), 1e27L);
-    EXPECT_TRUE(std::isinf(powerOfTen(4933)));
-    EXPECT_EQ(scaledByPowerOfTen(15, -1), 1.5L);
-    EXPECT_EQ(scaledByPowerOfTen(3, 2), 300);
-    EXPECT_EQ(scaledByPowerOfTen(0, 5000), 0);
-    EXPECT_TRUE(std::isinf(scaledByPowerOfTen(1, 4933)));
-    EXPECT_EQ(scaledByPowerOfTen(1, -5000), 0);
+// An extended number as its sign, significand and exponent, to compare whole.
+struct Parts {
+    bool negative;
+    std::uint64_t significand;
+    int exponent;
+    bool operator==(const Parts&) const = default;
+};
+
+Parts partsOf(const Extended& number) {
+    return {number.isNegative(), number.significand(), number.exponent()};
 }
 
-TEST(ContractExamples, ExtendedPrecision) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_UPWARD);
-    int roundingInside = 0;
-    int inexactInside = 0;
-    {
-        ExtendedPrecisionScope scope;
-        roundingInside = std::fegetround();
-        volatile long double one = 1;
-        volatile long double third = one / 3;
-        static_cast<void>(third);
-        inexactInside = std::fetestexcept(FE_INEXACT);
-    }
-    const int roundingAfter = std::fegetround();
-    const int inexactAfter = std::fetestexcept(FE_INEXACT);
-    std::fesetround(FE_TONEAREST);
-    EXPECT_EQ(roundingInside, FE_TONEAREST);
-    EXPECT_NE(inexactInside, 0);
-    EXPECT_EQ(roundingAfter, FE_UPWARD);
-    EXPECT_EQ(inexactAfter, 0);
+Extended integer(std::uint64_t value) {
+    return Extended::fromInteger(value);
+}
 
-    EXPECT_TRUE(sameDouble(finiteDouble(1.5L), 1.5));
-    EXPECT_TRUE(sameDouble(finiteDouble(1e-400L), 0));
-    EXPECT_THROW(finiteDouble(1e309L), ArithmeticFailure);
+TEST(ContractExamples, PowerOfTen) {
+    EXPECT_EQ(partsOf(powerOfTen(0)), partsOf(integer(1)));
+    EXPECT_EQ(partsOf(powerOfTen(27)),
+              partsOf(integer(powersOfFive[27]) * Extended::fromParts(false, 1ULL << 63, -36)));
+    EXPECT_THROW(powerOfTen(4933), ArithmeticFailure);
+    EXPECT_EQ(partsOf(scaledByPowerOfTen(integer(15), -1)), partsOf(Extended::fromDouble(1.5)));
+    EXPECT_EQ(partsOf(scaledByPowerOfTen(integer(3), 2)), partsOf(integer(300)));
+    EXPECT_TRUE(scaledByPowerOfTen(integer(0), 5000).isZero());
+    EXPECT_THROW(scaledByPowerOfTen(integer(1), 4933), ArithmeticFailure);
+    EXPECT_TRUE(scaledByPowerOfTen(integer(1), -5000).isZero());
+    EXPECT_EQ(partsOf(binaryPowersOfTen()[3]), partsOf(integer(100000000)));
+    EXPECT_EQ(binaryPowersOfTen().size(), 13U);
+}
+
+TEST(ContractExamples, Extended) {
+    EXPECT_EQ(partsOf(Extended::fromDouble(0.1) + Extended::fromDouble(0.2)),
+              (Parts{false, 0x9999999999999C00, -65}));
+    EXPECT_TRUE(sameDouble((integer(1) / integer(3)).toDouble(), 1.0 / 3));
+    EXPECT_THROW(integer(1) / Extended{}, ArithmeticFailure);
+    EXPECT_EQ(partsOf(Extended{}), (Parts{false, 0, Extended::lowestExponent}));
+    EXPECT_EQ(partsOf(Extended::fromParts(false, 0xA000000000000000, -60)), partsOf(integer(10)));
+    EXPECT_TRUE(Extended::fromDouble(-0.0).isZero());
+    EXPECT_TRUE(Extended::fromDouble(-0.0).isNegative());
+    EXPECT_EQ(partsOf(integer(~0ULL)), (Parts{false, ~0ULL, 0}));
+    EXPECT_EQ(Extended::fromDouble(2.5).roundedToInteger(), 2U);
+    EXPECT_EQ(Extended::fromDouble(3.5).roundedToInteger(), 4U);
+    EXPECT_TRUE(sameDouble(Extended::fromParts(false, 1ULL << 63, -1138).toDouble(), 0));
+    EXPECT_THROW(Extended::fromParts(false, 1ULL << 63, 961).toDouble(), ArithmeticFailure);
+}
+
+TEST(ContractExamples, WideInteger) {
+    const std::uint64_t all = ~0ULL;
+    EXPECT_EQ(wideProduct(1ULL << 63, 6), (WideInteger{3, 0}));
+    EXPECT_EQ(wideProduct(all, all), (WideInteger{all - 1, 1}));
+    const WideQuotient third = wideQuotient({1, 0}, 3);
+    EXPECT_EQ(third.quotient, 6148914691236517205U);
+    EXPECT_EQ(third.remainder, 1U);
+    const WideQuotient byTop = wideQuotient({2, 5}, 1ULL << 63);
+    EXPECT_EQ(byTop.quotient, 4U);
+    EXPECT_EQ(byTop.remainder, 5U);
+    EXPECT_EQ(shiftedLeft({0, 3}, 64), (WideInteger{3, 0}));
+    EXPECT_EQ(shiftedRight({3, 0}, 65), (WideInteger{0, 1}));
+    EXPECT_EQ(bitWidth({0, 5}), 3);
+    EXPECT_EQ(bitWidth({1, 0}), 65);
+    EXPECT_EQ(added({0, all}, {0, 1}), (WideInteger{1, 0}));
+    EXPECT_EQ(subtracted({1, 0}, {0, 1}), (WideInteger{0, all}));
 }
 
 TEST(ContractExamples, NumberSyntax) {
@@ -211,20 +241,47 @@ TEST(ContractExamples, TenDecimalRounding) {
 }
 
 TEST(ContractExamples, FieldTable) {
-    EXPECT_EQ(fields[0].symbol, "S");
-    EXPECT_EQ(fields[0].control, "LabeledEdit1");
     EXPECT_EQ(fields[0].caption, "сегментоядерные");
-    EXPECT_EQ(fields[7].symbol, "E");
-    EXPECT_EQ(fields[7].control, "LabeledEdit8");
+    EXPECT_EQ(fields[7].caption, "эозинофилы");
 }
 
 TEST(ContractExamples, Shares) {
     EXPECT_EQ(readShares({"65", "4,5", "x"}, 2, ','), (Shares{65, 4.5, 0, 0, 0, 0, 0, 0}));
     EXPECT_THROW(readShares({"65", ""}, 2, ','), UnreadableNumber);
-    const ExtendedPrecisionScope scope;
-    EXPECT_TRUE(
-        sameDouble(static_cast<double>(shareSum(Shares{67.6, 7.1, 1.2, 0.1, 0.5, 4, 16.9, 2.6})),
-                   99.99999999999999));
+    EXPECT_TRUE(sameDouble(shareSum(Shares{67.6, 7.1, 1.2, 0.1, 0.5, 4, 16.9, 2.6}).toDouble(),
+                           99.99999999999999));
+    EXPECT_TRUE(shareSum({}).isZero());
+    EXPECT_FALSE(shareSum({}).isNegative());
+}
+
+TEST(ContractExamples, DoubleBits) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(hasSignBit(-0.0));
+    EXPECT_FALSE(hasSignBit(0.0));
+    EXPECT_TRUE(isZero(-0.0));
+    EXPECT_FALSE(isZero(5e-324));
+    EXPECT_TRUE(isFinite(1e308));
+    EXPECT_FALSE(isFinite(infinity));
+    EXPECT_FALSE(isFinite(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(isNormal(1.0));
+    EXPECT_FALSE(isNormal(5e-324));
+    EXPECT_FALSE(isNormal(0.0));
+    EXPECT_TRUE(sameDouble(magnitudeOf(-2.5), 2.5));
+    EXPECT_TRUE(sameDouble(magnitudeOf(-0.0), 0.0));
+    EXPECT_EQ(binaryExponent(1.5), 0);
+    EXPECT_EQ(binaryExponent(0.1), -4);
+    EXPECT_EQ(binaryExponent(5e-324), -1074);
+    EXPECT_TRUE(isGreater(3.0000000000000004, 3));
+    EXPECT_TRUE(isGreater(-1, -2));
+    EXPECT_FALSE(isGreater(0.0, -0.0));
+    EXPECT_TRUE(isEqual(0.0, -0.0));
+    EXPECT_TRUE(isEqual(100, 100));
+}
+
+TEST(ContractExamples, SmallWholeNumber) {
+    EXPECT_EQ(smallWholeNumber(65), 65U);
+    EXPECT_EQ(smallWholeNumber(0.5), std::nullopt);
+    EXPECT_EQ(smallWholeNumber(-0.0), std::nullopt);
 }
 
 TEST(ContractExamples, JoinedText) {

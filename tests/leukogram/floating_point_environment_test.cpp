@@ -1,11 +1,14 @@
 #include "leukogram/entry_guidance.h"
-#include "leukogram/extended_precision.h"
 #include "leukogram/intoxication_index.h"
 #include "leukogram/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
+#include <cfloat>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,9 +31,11 @@ std::string outcome(const std::function<std::string()>& run) {
     }
 }
 
+// The bits in hexadecimal: printing the value itself could raise flags of its own.
 std::string shown(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", value);
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
     return text;
 }
 
@@ -107,21 +112,90 @@ TEST(FloatingPointEnvironment, IsLeftAsTheCallerHadIt) {
     }
 }
 
-TEST(ExtendedPrecisionScope, RoundsToNearestInsideAndRestoresModeAndFlagsAfter) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_UPWARD);
-    {
-        const leukogram::ExtendedPrecisionScope scope;
-        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-        volatile long double third = 1.0L;
-        third = third / 3;
-        EXPECT_NE(std::fetestexcept(FE_INEXACT), 0);
+// Where the processor has x87 registers, their precision control (which rounds every x87
+// result to 24 or 53 bits when set so) is one more piece of state a caller may leave behind.
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool hasX87 = true;
+unsigned short x87ControlWord() {
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+void setX87ControlWord(unsigned short word) {
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+#else
+constexpr bool hasX87 = false;
+unsigned short x87ControlWord() {
+    return 0;
+}
+void setX87ControlWord(unsigned short) {}
+#endif
+
+TEST(FloatingPointEnvironment, GivesTheSameResultsWhateverTheX87PrecisionControl) {
+    if (!hasX87) {
+        GTEST_SKIP() << "no x87 registers";
     }
-    const int roundingAfter = std::fegetround();
-    const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_TONEAREST);
-    EXPECT_EQ(roundingAfter, FE_UPWARD);
-    EXPECT_EQ(flagsAfter, 0);
+    constexpr unsigned short precisionBits = 0x300;
+    const unsigned short saved = x87ControlWord();
+    // 24 bits (single), 53 bits (double, as Windows starts its threads), also rounding upward.
+    for (const unsigned short precision : {0x000, 0x200}) {
+        for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+            SCOPED_TRACE("precision control " + std::to_string(precision) + ", mode " +
+                         std::to_string(mode));
+            for (const Work& w : work) {
+                SCOPED_TRACE(w.name);
+                const std::string expected = outcome(w.run);
+                setX87ControlWord(
+                    static_cast<unsigned short>((saved & ~precisionBits) | precision));
+                std::fesetround(mode);
+                const std::string result = outcome(w.run);
+                std::fesetround(FE_TONEAREST);
+                setX87ControlWord(saved);
+                EXPECT_EQ(result, expected);
+            }
+        }
+    }
+}
+
+// Traps that fire on the first inexact, underflowing, overflowing, invalid or (on Windows)
+// denormal operation: the core does none, so nothing traps and the results stay the same.
+#if defined(__GLIBC__)
+bool enableEveryTrap() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return feenableexcept(FE_ALL_EXCEPT) != -1;
+}
+void disableEveryTrap() {
+    fedisableexcept(FE_ALL_EXCEPT);
+}
+#elif defined(_WIN32)
+bool enableEveryTrap() {
+    _clearfp();
+    _controlfp(0, _MCW_EM);
+    return true;
+}
+void disableEveryTrap() {
+    _clearfp();
+    _controlfp(_MCW_EM, _MCW_EM);
+}
+#else
+bool enableEveryTrap() {
+    return false;
+}
+void disableEveryTrap() {}
+#endif
+
+TEST(FloatingPointEnvironment, GivesTheSameResultsWithEveryTrapEnabled) {
+    for (const Work& w : work) {
+        SCOPED_TRACE(w.name);
+        const std::string expected = outcome(w.run);
+        if (!enableEveryTrap()) {
+            GTEST_SKIP() << "no floating-point traps here";
+        }
+        const std::string result = outcome(w.run);
+        disableEveryTrap();
+        EXPECT_EQ(result, expected);
+    }
 }
 
 } // namespace

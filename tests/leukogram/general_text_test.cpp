@@ -1,3 +1,4 @@
+#include "leukogram/extended.h"
 #include "leukogram/number_text.h"
 
 #include "text_cases.h"
@@ -35,23 +36,25 @@ TEST(GeneralText, WritesTheWorkedExamples) {
 }
 
 // The remaining shares and the sum of the worked examples, before their residue is rounded away.
-long double sumOf(std::initializer_list<const char*> texts) {
-    long double sum = 0;
+leukogram::Extended sumOf(std::initializer_list<const char*> texts) {
+    leukogram::Extended sum;
     for (const char* text : texts) {
-        sum += readShare(text, ',');
+        sum = sum + leukogram::Extended::fromDouble(readShare(text, ','));
     }
     return sum;
 }
 
+double remainderOf(std::initializer_list<const char*> texts) {
+    return (leukogram::Extended::fromInteger(100) - sumOf(texts)).toDouble();
+}
+
 TEST(GeneralText, WritesTheUnroundedResidueOfTheWorkedExamplesAsQuoted) {
     expectTexts(
-        {{static_cast<double>(100 - sumOf({"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9"})),
-          "2,60000000000001"},
-         {static_cast<double>(100 - sumOf({"16,5", "7,7", "20,2", "33,3", "2,4", "3,7", "16,2"})),
+        {{remainderOf({"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9"}), "2,60000000000001"},
+         {remainderOf({"16,5", "7,7", "20,2", "33,3", "2,4", "3,7", "16,2"}),
           "3,99680288865056E-15"},
-         {static_cast<double>(100 - sumOf({"65", "4", "1", "0", "0", "6", "21,4"})), "2,6"},
-         {static_cast<double>(sumOf({"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9", "2,6"})),
-          "100"}},
+         {remainderOf({"65", "4", "1", "0", "0", "6", "21,4"}), "2,6"},
+         {sumOf({"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9", "2,6"}).toDouble(), "100"}},
         ',');
 }
 

@@ -75,7 +75,7 @@ TEST(Calculation, GivesTheWorkedExamples) {
 
 TEST(Calculation, KeepsTheIndexAndTheSumAsComputed) {
     const Calculation typicalResult = calculate(typical, ',');
-    EXPECT_TRUE(sameDouble(typicalResult.index, static_cast<double>(76.0L / 84)));
+    EXPECT_TRUE(sameDouble(typicalResult.index, 76.0 / 84));
     EXPECT_TRUE(sameDouble(typicalResult.sum, 100));
     const Calculation exactlyThree = calculate({"60", "0", "0", "0", "0", "4", "6", "1"}, ',');
     EXPECT_TRUE(sameDouble(exactlyThree.index, 3));

@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The prefix the program is built for: its help file's path is compiled in, and the package
+# (built and checked by `make test` too) installs there. Debian packages live under /usr.
+PREFIX ?= /usr
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 # How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
@@ -24,7 +27,8 @@ deps:
 	./scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -86,8 +90,6 @@ fuzz: deps
 run: build
 	$(BUILD_DIR)/app/tamrel
 
-# A Debian package installs under /usr; the help file path compiled in follows the prefix.
-package: override CMAKE_FLAGS := -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
 package: build
 	cmake --build $(BUILD_DIR) --target package
 

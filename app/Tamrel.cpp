@@ -1,12 +1,22 @@
+#include "app/command_line.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
 
 #include "help_file.h"
 
-int main(int, char* argv[]) {
-    TApplication application(argv[0]);
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // --help and --version answer without a display.
+    if (const auto answer = answerCommandLine({argv + 1, argv + argc})) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->error.c_str(), stderr);
+        return answer->exitCode;
+    }
+    TApplication application(argc, argv);
     Application->Initialize();
     Application->HelpFile = TAMREL_HELP_FILE;
+    Application->IconFile = ":/tamrel.png";
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

@@ -1,12 +1,15 @@
 #include "platform/application.h"
 
 #include "platform/application_title.h"
+#include "platform/desktop.h"
+#include "platform/desktop_language.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/global_menu_question.h"
 #include "platform/lean_style.h"
 #include "platform/startup_failure.h"
+#include "platform/window_icon.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -43,8 +47,19 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 TApplication::TApplication(const char* programPath)
-    : programPath_(programPath ? programPath : "") {
-    argv_[0] = programPath_.data();
+    : TApplication(std::vector<std::string>{programPath ? programPath : ""}) {}
+
+TApplication::TApplication(int argc, char* argv[])
+    : TApplication(std::vector<std::string>(argv, argv + argc)) {}
+
+TApplication::TApplication(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)) {
+    if (arguments_.empty())
+        arguments_.emplace_back();
+    for (std::string& argument : arguments_)
+        argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(arguments_.size());
     Application = this;
 }
 
@@ -58,8 +73,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QCoreApplication::setApplicationName(QString::fromStdString(applicationTitle(programPath_)));
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(applicationTitle(arguments_.front())));
+    qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     qInstallMessageHandler(previous);
     startupLog().clear();
     title_ = applicationTitle(QCoreApplication::applicationFilePath().toStdString());
@@ -68,6 +84,7 @@ void TApplication::Initialize() {
     QGuiApplication::setDesktopFileName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QApplication::setStyle(new LeanStyle);
+    speakDesktopLanguage();
     globalMenu_ = std::make_unique<GlobalMenuQuestion>();
 }
 
@@ -86,9 +103,15 @@ TForm* TApplication::MainForm() const {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm())
+    if (TForm* main = MainForm()) {
+        setIconOnceShown(*main, IconFile);
         main->Show();
+    }
     QApplication::exec();
+}
+
+void TApplication::HelpContext(int context) {
+    desktop().showHelp(HelpFile, context);
 }
 
 void TApplication::ShowException(const std::string& message) {

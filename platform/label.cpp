@@ -1,6 +1,9 @@
 #include "platform/label.h"
 
 #include "platform/qt_conversions.h"
+#include "platform/text_copy_menu.h"
+
+#include <QContextMenuEvent>
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
@@ -26,4 +29,25 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::SetFontColor(TColor color) {
     font_.Color = color;
     applyFont(*this, font_, QPalette::WindowText);
+}
+
+bool TLabel::event(QEvent* event) {
+    const bool mouseArrives = event->type() == QEvent::Enter ||
+                              event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::ContextMenu;
+    if (mouseArrives && selectable_ && !(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Qt gives a mouse-selectable label click focus; a click must not take it from a field.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    return QLabel::event(event);
+}
+
+void TLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!selectable_) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    openTextCopyMenu(*this, event->globalPos());
+    event->accept();
 }

@@ -1,7 +1,6 @@
 #include "platform/main_menu.h"
 
 #include "platform/application.h"
-#include "platform/desktop.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/qt_conversions.h"
@@ -29,7 +28,7 @@ protected:
             event->accept();
             return true;
         }
-        Dispatch([] { desktop().showHelp(Application->HelpFile, 0); });
+        Dispatch([] { Application->HelpContext(0); });
         return true;
     }
 };

@@ -4,8 +4,8 @@
 #include "platform/bare_name.h"
 #include "platform/error_sound.h"
 #include "platform/message_box.h"
-#include "platform/process_folders.h"
 #include "platform/qt_conversions.h"
+#include "platform/shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -20,9 +20,7 @@ void RealDesktop::errorSound() {
 }
 
 void RealDesktop::open(const std::string& bareName) {
-    const std::filesystem::path dataFolder =
-        std::filesystem::path(Application->HelpFile).parent_path();
-    const auto target = locateBareName(bareName, searchFoldersOfProcess(dataFolder));
+    const auto target = ShellLocate(bareName);
     if (!target)
         return;
     const QString path = QString::fromStdString(target->path.string());

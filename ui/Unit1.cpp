@@ -5,6 +5,7 @@
 #include "leukogram/key_filter.h"
 #include "leukogram/window_texts.h"
 
+#include "platform/application.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -130,8 +131,13 @@ void TForm1::N2Click(TObject*) {
     ShellOpen(databaseProgram);
 }
 
+// Where no tamrel.hlp is found, the user guide the program is built with (the application's
+// help file) opens instead of nothing.
 void TForm1::N3Click(TObject*) {
-    ShellOpen(helpFile);
+    if (ShellFinds(helpFile))
+        ShellOpen(helpFile);
+    else
+        Application->HelpContext(0);
 }
 
 void TForm1::N4Click(TObject*) {

@@ -32,11 +32,13 @@ void TForm1::createComponents() {
     Label1->SetWordWrap(true);
     Label1->SetFont(designFont(13, true, false, clNavy));
     Label1->SetCaption(leukogram::instructionText);
+    Label1->SetSelectableByMouse(true);
 
     Label2 = new TLabel(Panel1);
     Label2->SetBounds(224, 128, 209, 49);
     Label2->SetWordWrap(true);
     Label2->SetFont(designFont(11, true, true, clNavy));
+    Label2->SetSelectableByMouse(true);
     Label2->raise();
 
     std::array<TLabeledEdit**, 8> edits{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4,

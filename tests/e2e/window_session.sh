@@ -1,6 +1,6 @@
 #!/bin/sh
-# Drives the real program on the X server in DISPLAY: finds its window, checks caption and
-# size, types, opens the database program with Ctrl+B, calculates a severe result (whose
+# Drives the real program on the X server in DISPLAY: finds its window, checks caption, size
+# and icon, types, opens the database program with Ctrl+B, calculates a severe result (whose
 # error sound must leave stderr quiet) and closes with Alt+F4. The window must lie wholly on
 # the screen. Sizes are in device pixels: QT_SCALE_FACTOR (a whole number) multiplies them.
 # Usage: window_session.sh PROGRAM
@@ -81,6 +81,10 @@ EOF
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
     [ $((Y + HEIGHT)) -le "$screen_height" ] ||
     fail "window at $X,$Y, ${WIDTH}x$HEIGHT, is not wholly on the ${screen_width}x$screen_height screen"
+
+# The icon comes once the window is on screen, as _NET_WM_ICON.
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ([0-9]* x [0-9]*)'; }
+wait_for 10 has_icon || fail "the window has no _NET_WM_ICON within 10 s"
 
 # No window manager runs here to hand the window the keyboard; make sure it has it.
 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"

@@ -1,32 +1,22 @@
 #!/bin/sh
-# Builds the Debian package into a temporary folder, unpacks it as dpkg would install it
-# and checks that the desktop finds the program, its entry, icons and metainfo there, and
-# that the control fields say what apt needs to install it.
-# Usage: deb_contents.sh CPACK CPACK_CONFIG PREFIX DATADIR VERSION
+# Unpacks the Debian package in OUT as dpkg would install it and checks that the desktop
+# finds the program, its entry, icons and metainfo there, that its documentation is where
+# Debian puts it and tells one release history, and that the control fields say what apt
+# needs to install it.
+# Usage: deb_contents.sh OUT PREFIX DATADIR VERSION MAINTAINER
 set -eu
 
-cpack=$1
-config=$2
-prefix=${3#/}
-datadir=$4
-version=$5
+out=$1
+prefix=${2#/}
+datadir=$3
+version=$4
+maintainer=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+. "$(dirname "$0")/../support/checks.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-"$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || {
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack did not build the package" >&2
-    exit 1
-}
-set -- "$work"/out/tamrel_*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: expected one tamrel_*.deb, got: $*" >&2; exit 1; }
+set -- "$out"/tamrel_*.deb
 deb=$1
 case $(basename "$deb") in
 tamrel_"$version"_*.deb) ;;
@@ -56,26 +46,56 @@ else
     fail "no 48x48 icon $icon.png"
 fi
 
-[ -f "$share/metainfo/org.tamrel.Tamrel.metainfo.xml" ] ||
-    fail "no metainfo in /$prefix/$datadir/metainfo"
+metainfo=$share/metainfo/org.tamrel.tamrel.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo in /$prefix/$datadir/metainfo"
 # Also finds the desktop entry that the metainfo names as its launchable.
 appstreamcli validate-tree --no-net "$usr" >"$work/tree.log" 2>&1 || {
     cat "$work/tree.log" >&2
     fail "appstreamcli validate-tree rejects the installed files"
 }
 
-# The help file the program asks for lies in the data folder the package installs into.
-help_file=/$prefix/$datadir/tamrel/Tamrel.hlp
+# The help file the program is built with is the user guide, with the picture it shows.
+help_file=/$prefix/$datadir/tamrel/tamrel.html
 grep -qaF "$help_file" "$usr/bin/$exec_name" ||
     fail "the program was not built to look for its help file at $help_file"
+[ -f "$root$help_file" ] || fail "no user guide at $help_file"
+for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$root$help_file"); do
+    [ -f "$share/tamrel/$picture" ] || fail "the guide shows $picture, which is not installed"
+done
+
+doc=$share/doc/tamrel
+[ -f "$doc/copyright" ] || fail "no copyright file in /$prefix/$datadir/doc/tamrel"
+# The changelog's newest entry, the package and the metainfo's newest release agree.
+if [ -f "$doc/changelog.gz" ]; then
+    zcat "$doc/changelog.gz" >"$work/changelog"
+    entry=$(sed -n '1s/^tamrel (\([^)]*\)).*/\1/p' "$work/changelog")
+    stamp=$(sed -n 's/^ -- .*>  //p' "$work/changelog" | head -n 1)
+    [ "$entry" = "$version" ] || fail "the changelog's newest entry is '$entry', not $version"
+    release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n 1)
+    expected="<release version=\"$version\" date=\"$(date -u -d "$stamp" +%F)\""
+    [ "$release" = "$expected" ] ||
+        fail "the metainfo's newest release is '$release', the changelog's '$expected'"
+else
+    fail "no changelog.gz in /$prefix/$datadir/doc/tamrel"
+fi
+
+# man finds both pages in the package's manual folder, each in its language.
+manual=$share/man
+name_line() { MANPATH=$manual MANWIDTH=80 LC_ALL=C.UTF-8 man "$@" tamrel 2>&1 | sed -n 4p; }
+case $(name_line) in *"tamrel - Kal-Kalif"*) ;; *) fail "man tamrel shows: $(name_line)" ;; esac
+case $(name_line -L ru) in *"tamrel - расчет"*) ;; *) fail "man -L ru tamrel shows: $(name_line -L ru)" ;; esac
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tamrel ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', expected $version"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Maintainer)" = "$maintainer" ] ||
+    fail "Maintainer is '$(field Maintainer)', expected '$maintainer'"
 [ -n "$(field Description)" ] || fail "no Description"
+long=$(field Description | awk 'length($0) > 80' | head -n 1)
+[ -z "$long" ] || fail "Description has a line over 80 columns: $long"
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2 \
+    qt6-translations-l10n; do
     echo "$depends" | grep -q "\\b$package\\b" || fail "Depends lacks $package: $depends"
 done
 recommends=$(field Recommends)
@@ -83,5 +103,4 @@ for package in libcanberra0 sound-theme-freedesktop; do
     echo "$recommends" | grep -q "\\b$package\\b" || fail "Recommends lacks $package: $recommends"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS: $(basename "$deb") holds the program, entry, icons and metainfo; Depends: $depends"
+pass_unless_failed "$(basename "$deb") holds the program, entry, icons, metainfo and documentation; Depends: $depends"

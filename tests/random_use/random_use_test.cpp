@@ -2,6 +2,7 @@
 #include "user_action.h"
 #include "window_judge.h"
 
+#include "current_folder.h"
 #include "window_fixture.h"
 
 #include <cstdint>
@@ -76,6 +77,8 @@ void RandomUse::report(std::uint64_t usedSeed, int performed,
 }
 
 TEST_F(RandomUse, TensOfThousandsOfRandomActionsKeepEveryWindowRuleAndPeakMemoryFlat) {
+    // F1 finds a help file, so that it always opens that by name.
+    const CurrentFolderWith helpHere("Tamrel.hlp");
     const std::uint64_t usedSeed = seed();
     RandomUser user(usedSeed);
     WindowJudge judge(*form, *desktop);

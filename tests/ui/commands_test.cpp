@@ -1,6 +1,10 @@
 #include "window_fixture.h"
 
+#include "current_folder.h"
+
 #include "leukogram/window_texts.h"
+
+#include <functional>
 
 TEST_F(WindowTest, TheWholeCycleRunsFromTheKeyboard) {
     const char* shares[] = {"65", "4", "1", "0", "0", "6", "22", "2"};
@@ -98,6 +102,7 @@ const Command commands[] = {
 class CommandTest : public WindowTest, public testing::WithParamInterface<Command> {};
 
 TEST_P(CommandTest, AShortcutRunsItsCommandAndChangesNothingInTheWindow) {
+    const CurrentFolderWith helpHere("Tamrel.hlp");
     type("65");
     press(GetParam().key, GetParam().modifiers);
 
@@ -114,10 +119,38 @@ INSTANTIATE_TEST_SUITE_P(Menu, CommandTest, testing::ValuesIn(commands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ChoosingTheMenuItemsRunsTheSameCommands) {
+    const CurrentFolderWith helpHere("Tamrel.hlp");
     form->N2->action().trigger();
     form->N3->action().trigger();
     EXPECT_EQ(desktop->opened, (std::vector<std::string>{"vosta.exe", "tamrel.hlp"}));
 }
+
+struct MissingHelpCase {
+    const char* name;
+    std::function<void(TForm1&)> ask;
+};
+
+class MissingHelpTest : public WindowTest, public testing::WithParamInterface<MissingHelpCase> {};
+
+TEST_P(MissingHelpTest, OpensTheApplicationsHelpFileWhenNoTamrelHlpIsFound) {
+    const CurrentFolderWith noHelpHere("Tamrel.txt");
+    GetParam().ask(*form);
+
+    EXPECT_TRUE(desktop->opened.empty());
+    ASSERT_EQ(desktop->help.size(), 1u);
+    EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
+    EXPECT_EQ(desktop->help[0].context, 0);
+    EXPECT_TRUE(desktop->messages.empty());
+    expectFocusOn(form->LabeledEdit1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asked, MissingHelpTest,
+    testing::Values(
+        MissingHelpCase{"ByF1",
+                        [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }},
+        MissingHelpCase{"ByTheMenuItem", [](TForm1& window) { window.N3->action().trigger(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, F1InTheOpenDropDownAsksForTheHelpFilesFirstContext) {
     QMenu* dropDown = form->N1->dropDown();

@@ -7,6 +7,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+WINDOWS_DIR ?= build-windows
 # How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
 FUZZ_SECONDS ?= 600
 
@@ -21,7 +22,7 @@ CORE_ONLY = -G Ninja -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF
 # No test program may run longer than this (qemu and wine have their own limits too).
 CORE_TEST_TIMEOUT ?= 900
 
-.PHONY: deps configure build test run package clean sanitize fuzz core-targets $(CORE_TARGETS)
+.PHONY: deps configure build test run package clean sanitize fuzz windows core-targets $(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps
@@ -36,6 +37,8 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory core-targets
+	$(MAKE) --no-print-directory windows
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
@@ -87,6 +90,13 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 6 -L fuzz
 
+# The Windows program (mingw-w64, Release) and its installer
+# $(WINDOWS_DIR)/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
+windows: deps
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
 run: build
 	$(BUILD_DIR)/app/tamrel
 
@@ -94,4 +104,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-core-*
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) build-core-*

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "platform/peers.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-class GlobalMenuQuestion;
-class QApplication;
 class TForm;
 
-// The program's one application object: it owns the Qt application and the forms, and
-// runs the event loop until the main form closes.
+// The program's one application object: it owns the toolkit's application and the forms,
+// and runs the event loop until the main form closes.
 class TApplication {
 public:
-    // Qt is given the program name only.
+    // The toolkit is given the program's name only.
     explicit TApplication(const char* programPath);
-    // Qt takes its own options (-platform, -style, ...) out of the command line; the
-    // program has answered any other argument before.
+    // The toolkit takes its own options (Qt's -platform, -style, ...) out of the command line;
+    // the program has answered any other argument before.
     TApplication(int argc, char* argv[]);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -35,31 +35,23 @@ public:
     // Shows the main form and dispatches events until it is closed.
     void Run();
 
-    const std::string& Title() const { return title_; }
+    const std::string& Title() const;
     TForm* MainForm() const;
     void ShowException(const std::string& message);
     // Asks the help viewer for `context` of HelpFile (Linux's viewers show its beginning).
     void HelpContext(int context);
-    // Called before a menu bar is made. Where the desktop shows no global menu (the session
-    // bus was asked at Initialize), menu bars are made in their windows without Qt asking the
-    // bus again and waiting; elsewhere Qt asks as usual.
-    void PrepareMenuBar();
 
     std::string HelpFile;
     // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.
     std::string IconFile;
 
 private:
-    // The program path first; argv_ points into these strings.
+    // The program path first.
     explicit TApplication(std::vector<std::string> arguments);
     void adopt(std::unique_ptr<TForm> form);
 
     std::vector<std::string> arguments_;
-    std::vector<char*> argv_;
-    int argc_ = 0;
-    std::string title_;
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<GlobalMenuQuestion> globalMenu_;
+    std::unique_ptr<ApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-std::string applicationTitle(std::string_view executablePath) {
-    const auto slash = executablePath.find_last_of('/');
+std::string applicationTitle(std::string_view executablePath, std::string_view separators) {
+    const auto slash = executablePath.find_last_of(separators);
     std::string_view name =
         slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
@@ -14,4 +14,19 @@ std::string applicationTitle(std::string_view executablePath) {
         });
     }
     return title;
+}
+
+namespace {
+std::string& title() {
+    static std::string current;
+    return current;
+}
+} // namespace
+
+const std::string& currentTitle() {
+    return title();
+}
+
+void setCurrentTitle(std::string value) {
+    title() = std::move(value);
 }

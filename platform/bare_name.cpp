@@ -17,6 +17,17 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Names are UTF-8 everywhere; on Windows a path's narrow string is the ANSI code page instead,
+// which cannot spell every name a folder may hold.
+std::string utf8Name(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return {name.begin(), name.end()};
+}
+
+fs::path utf8Path(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 bool isBareName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\") == std::string_view::npos;
@@ -43,7 +54,7 @@ std::vector<fs::path> spellingsIn(const fs::path& folder, std::string_view name)
     std::vector<fs::path> others;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
+        const std::string entry = utf8Name(it->path());
         if (entry == name)
             exact.push_back(it->path());
         else if (sameIgnoringCase(entry, name))
@@ -98,8 +109,8 @@ std::optional<BareNameTarget> locateBareName(std::string_view name, const Search
     if (isProgramName(name)) {
         std::vector<fs::path> programFolders{folders.program};
         for (const std::string& entry : folders.path) {
-            if (fs::path(entry).is_absolute())
-                programFolders.emplace_back(entry);
+            if (utf8Path(entry).is_absolute())
+                programFolders.push_back(utf8Path(entry));
         }
         if (auto found = findIn(programFolders, name, isExecutableFile))
             return BareNameTarget{BareNameTarget::Action::Start, *found};

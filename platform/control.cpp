@@ -1,44 +1,66 @@
 #include "platform/control.h"
 
-#include "platform/dispatch.h"
-#include "platform/form.h"
+TControl::TControl(TControl* parent)
+    : parent_(parent) {
+    if (parent_)
+        parent_->children_.emplace_back(this);
+}
 
-#include <QWidget>
+TControl::TControl(FocusTracker& tracker, std::unique_ptr<ControlPeer> peer)
+    : tracker_(&tracker)
+    , peer_(std::move(peer)) {}
+
+// Children go first, the last made first, so that no toolkit parent takes a child with it.
+TControl::~TControl() {
+    while (!children_.empty())
+        children_.pop_back();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    self_.setGeometry(left, top, width, height);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    peer_->placeAt(left, top, width, height);
+}
+
+void TControl::BringToFront() {
+    peer_->bringToFront();
+}
+
+FocusTracker* TControl::tracker() const {
+    const TControl* control = this;
+    while (control->parent_)
+        control = control->parent_;
+    return control->tracker_;
 }
 
 bool TWinControl::Visible() const {
-    return widget().isVisibleTo(widget().window());
+    return peer().shownInWindow();
 }
 
 void TWinControl::Show() {
-    widget().show();
+    peer().setShown(true);
 }
 
 void TWinControl::Hide() {
-    if (TForm* owner = form())
-        owner->controlHiding(*this);
-    widget().hide();
+    if (FocusTracker* owner = tracker())
+        owner->hiding(*this);
+    peer().setShown(false);
 }
 
 bool TWinControl::CanFocus() const {
-    return widget().isVisible() && widget().isEnabled();
+    return peer().focusable();
 }
 
 void TWinControl::SetFocus() {
     if (!CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window.");
-    if (TForm* owner = form())
-        owner->focusControl(*this);
+    if (FocusTracker* owner = tracker())
+        owner->focusRequested(*this);
 }
 
-void TWinControl::focusArrived(Qt::FocusReason reason) {
-    if (TForm* owner = form())
-        Dispatch([&] { owner->controlFocused(*this, reason); });
-}
-
-TForm* TWinControl::form() const {
-    return dynamic_cast<TForm*>(widget().window());
+void TWinControl::FocusArrived(FocusCause cause) {
+    if (FocusTracker* owner = tracker())
+        owner->focusArrived(*this, cause);
 }

@@ -1,7 +1,5 @@
 #include "platform/desktop.h"
 
-#include "platform/real_desktop.h"
-
 #include <utility>
 
 namespace {
@@ -13,7 +11,7 @@ std::unique_ptr<Desktop>& current() {
 
 Desktop& desktop() {
     if (!current())
-        current() = std::make_unique<RealDesktop>();
+        current() = makeRealDesktop();
     return *current();
 }
 

@@ -20,5 +20,7 @@ public:
 };
 
 Desktop& desktop();
+// The backend's desktop, used until a replacement is installed.
+std::unique_ptr<Desktop> makeRealDesktop();
 // Replaces the desktop (nullptr restores the real one); returns the one it replaced.
 std::unique_ptr<Desktop> useDesktop(std::unique_ptr<Desktop> replacement);

@@ -1,17 +1,17 @@
 #include "platform/dialogs.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/active_window.h"
+#include "platform/application_title.h"
 
 void ShowMessage(const std::string& text) {
     showModalMessage(text, MessageIcon::None);
 }
 
 void showModalMessage(const std::string& text, MessageIcon icon) {
-    TForm* owner = TForm::ActiveForm();
-    desktop().showMessage(Application->Title(), text, icon);
+    ModalOwner* owner = activeWindow();
+    desktop().showMessage(currentTitle(), text, icon);
     if (owner)
-        owner->Reactivate();
+        owner->modalEnded();
 }
 
 void MessageBeep() {

@@ -1,6 +1,6 @@
 #include "platform/dispatch.h"
 
-#include "platform/application.h"
+#include "platform/dialogs.h"
 
 #include <exception>
 
@@ -8,8 +8,8 @@ void Dispatch(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        Application->ShowException(error.what());
+        showModalMessage(error.what(), MessageIcon::Error);
     } catch (...) {
-        Application->ShowException("Unknown exception.");
+        showModalMessage("Unknown exception.", MessageIcon::Error);
     }
 }

@@ -1,34 +1,28 @@
 #pragma once
 
+#include "platform/active_window.h"
 #include "platform/colors.h"
 #include "platform/control.h"
+#include "platform/focus_rules.h"
 #include "platform/font.h"
-
-#include <QWidget>
+#include "platform/settings.h"
 
 #include <initializer_list>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-class QMenuBar;
-
-enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-enum class TFormBorderStyle { bsSizeable, bsSingle };
-using enum TFormBorderStyle;
-
-// A top-level window with a menu bar and a client area, announced to screen readers as a
-// window. It keeps track of its active control itself, because Qt only delivers focus to an
-// active window: OnEnter runs once per change of the active control, from a handler's
-// SetFocus as from Qt's focus events.
-class TForm : public QWidget, public TObject {
+// A top-level window with a menu bar and a client area, and the focus rules of its
+// controls.
+class TForm : public TObject, public ModalOwner {
 public:
     TForm();
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
-    QWidget* ClientArea() const { return client_; }
-    // The menu bar above the client area, made when first asked for.
-    QMenuBar* menuBar();
+    // The parent of the form's top controls.
+    TControl* ClientArea() const { return client_.get(); }
     void SetCaption(std::string_view caption);
     // The frame's designed top-left corner; Show() moves it as little as needed for the whole
     // window to fit the screen it opens on.
@@ -37,9 +31,6 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     void SetBorderIcons(int icons);
     void SetColor(TColor color);
-    // The controls without a font of their own take this one. It reaches them when the form
-    // is first shown, so that a control given its own font right after it was created never
-    // lays out its text in this one (which would load a face nothing draws).
     void SetFont(const TFont& font);
     // Tab goes through these in order, then back to the first.
     void SetTabOrder(std::initializer_list<TWinControl*> order);
@@ -47,28 +38,21 @@ public:
     // Shows the window and gives the focus to the first control in tab order.
     void Show();
     void Close();
-    TWinControl* ActiveControl() const { return active_; }
-
-    // The form whose control most recently became active.
-    static TForm* ActiveForm();
+    TWinControl* ActiveControl() const { return focus_.active(); }
     // Takes the window and its active control's focus back after a modal box.
     void Reactivate();
 
-protected:
-    bool event(QEvent* event) override;
+    // For backends and menus.
+    FormPeer& peer() const { return *peer_; }
+    const FocusRules& focusRules() const { return focus_; }
+    // Keeps `part` (a menu) as long as the form lives.
+    void own(std::unique_ptr<TObject> part);
 
 private:
-    friend class TWinControl;
-    void focusControl(TWinControl& control);
-    void controlFocused(TWinControl& control, Qt::FocusReason reason);
-    void controlHiding(TWinControl& control);
-    void enter(TWinControl& control, bool byKeyboard);
-    void placeOnScreen();
+    void modalEnded() override { Reactivate(); }
 
-    QWidget* client_;
-    QMenuBar* menuBar_ = nullptr;
-    std::optional<TFont> unappliedFont_;
-    QPoint designedPosition_;
-    TWinControl* active_ = nullptr;
-    std::vector<TWinControl*> tabOrder_;
+    FocusRules focus_;
+    std::unique_ptr<FormPeer> peer_;
+    std::unique_ptr<TControl> client_;
+    std::vector<std::unique_ptr<TObject>> parts_;
 };

@@ -1,28 +1,30 @@
 #include "platform/labeled_edit.h"
 
+#include "platform/backend.h"
 #include "platform/dispatch.h"
-#include "platform/qt_conversions.h"
-#include "platform/typed_character.h"
 
-#include <QKeyEvent>
+TLabeledEdit::TLabeledEdit(TControl* parent)
+    : TWinControl(parent)
+    , EditLabel(boxThenLabel(parent)) {
+    peer().nameBy(EditLabel->peer());
+}
 
-TLabeledEdit::TLabeledEdit(QWidget* parent)
-    : QLineEdit(parent)
-    , TWinControl(static_cast<QWidget&>(*this))
-    , EditLabel(new TLabel(parent)) {
-    EditLabel->setBuddy(this);
+// The box is made before its label, as the toolkits' tab and reading orders expect.
+TLabel* TLabeledEdit::boxThenLabel(TControl* parent) {
+    attach(backend::makeEdit(*this, parent->peer()));
+    return new TLabel(parent);
 }
 
 std::string TLabeledEdit::Text() const {
-    return toUtf8(text());
+    return peer().utf8Text();
 }
 
 void TLabeledEdit::SetText(std::string_view text) {
-    setText(toQString(text));
+    peer().setUtf8Text(text);
 }
 
 void TLabeledEdit::SetFont(const TFont& font) {
-    applyFont(*this, font, QPalette::Text);
+    peer().useFont(font);
 }
 
 void TLabeledEdit::SetLabelPlacement(TLabelPosition position, int spacing) {
@@ -31,56 +33,32 @@ void TLabeledEdit::SetLabelPlacement(TLabelPosition position, int spacing) {
     placeLabel();
 }
 
+void TLabeledEdit::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+    placeLabel();
+}
+
 void TLabeledEdit::placeLabel() {
     switch (labelPosition_) {
     case lpAbove:
-        EditLabel->move(x(), y() - EditLabel->height() - labelSpacing_);
+        EditLabel->SetBounds(Left(), Top() - EditLabel->Height() - labelSpacing_,
+                             EditLabel->Width(), EditLabel->Height());
         break;
     }
 }
 
-void TLabeledEdit::moveEvent(QMoveEvent* event) {
-    QLineEdit::moveEvent(event);
-    placeLabel();
-}
-
-void TLabeledEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    focusArrived(event->reason());
-}
-
-void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
-    const std::optional<char32_t> typed = typedCharacter(*event);
-    if (!typed) {
-        editWithoutTyping(*event);
-        return;
-    }
-    if (!OnKeyPress) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    // A handler that fails discards the key.
+TKeyChar TLabeledEdit::KeyTyped(TKeyChar typed) {
+    if (!OnKeyPress)
+        return typed;
     TKeyChar key = 0;
     Dispatch([&] {
-        TKeyChar handled = *typed;
+        TKeyChar handled = typed;
         OnKeyPress(this, handled);
         key = handled;
     });
-    if (key == *typed) {
-        QLineEdit::keyPressEvent(event);
-    } else {
-        if (key != 0)
-            insert(QString::fromUcs4(&key, 1));
-        event->accept();
-    }
+    return key;
 }
 
-// A key that types nothing for OnKeyPress still moves the caret or edits (Home, Delete,
-// Shift+Insert), but its text never reaches the field: Alt+A would insert "a" otherwise.
-void TLabeledEdit::editWithoutTyping(QKeyEvent& event) {
-    QKeyEvent withoutText(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-                          event.nativeVirtualKey(), event.nativeModifiers(), QString(),
-                          event.isAutoRepeat(), static_cast<quint16>(event.count()));
-    QLineEdit::keyPressEvent(&withoutText);
-    event.setAccepted(withoutText.isAccepted());
+void TLabeledEdit::EnteredByKeyboard() {
+    peer().selectWhole();
 }

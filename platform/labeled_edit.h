@@ -3,8 +3,7 @@
 #include "platform/control.h"
 #include "platform/font.h"
 #include "platform/label.h"
-
-#include <QLineEdit>
+#include "platform/settings.h"
 
 #include <functional>
 #include <string>
@@ -14,13 +13,10 @@ using TKeyChar = char32_t;
 // Key is what the key typed; setting it to 0 discards it, changing it types the new one.
 using TKeyPressEvent = std::function<void(TObject* Sender, TKeyChar& Key)>;
 
-enum class TLabelPosition { lpAbove };
-using enum TLabelPosition;
-
 // A one-line text box with its caption label, which follows the box.
-class TLabeledEdit : public QLineEdit, public TWinControl {
+class TLabeledEdit : public TWinControl {
 public:
-    explicit TLabeledEdit(QWidget* parent);
+    explicit TLabeledEdit(TControl* parent);
 
     TLabel* const EditLabel;
     TKeyPressEvent OnKeyPress;
@@ -29,16 +25,20 @@ public:
     void SetText(std::string_view text);
     void SetFont(const TFont& font);
     void SetLabelPlacement(TLabelPosition position, int spacing);
+    void SetBounds(int left, int top, int width, int height) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void enteredByKeyboard() override { selectAll(); }
+    // For backends: a key typed `typed` (see platform/qt/typed_character.h). Returns what the
+    // field is to take instead: `typed` itself for its own handling, another character to
+    // insert, or 0 for nothing. A handler that fails discards the key.
+    //   no OnKeyPress: 'a' -> 'a';   OnKeyPress setting Key = 0: '5' -> 0
+    TKeyChar KeyTyped(TKeyChar typed);
+    void EnteredByKeyboard() override;
+
+    EditPeer& peer() const { return static_cast<EditPeer&>(TControl::peer()); }
 
 private:
+    TLabel* boxThenLabel(TControl* parent);
     void placeLabel();
-    void editWithoutTyping(QKeyEvent& event);
 
     TLabelPosition labelPosition_ = lpAbove;
     int labelSpacing_ = 3;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/peers.h"
 #include "platform/shortcut.h"
-
-#include <QObject>
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-class QAction;
-class QMenu;
 class TForm;
 class TMainMenu;
 
@@ -23,33 +20,36 @@ public:
     // Adds an item to this item's drop-down, its shortcut shown at the right edge.
     TMenuItem* Add(std::string_view caption, TShortCut shortCut = 0);
     void SetHint(std::string_view hint);
-    QAction& action() const { return *action_; }
-    QMenu* dropDown() const { return dropDown_; }
+    // Runs OnClick, as choosing the item does; for backends.
+    void Click();
+
+    MenuItemPeer& peer() const { return *peer_; }
 
 private:
     friend class TMainMenu;
-    TMenuItem(TMainMenu& menu, QAction* action, QMenu* dropDown);
-    void click();
+    explicit TMenuItem(TMainMenu& menu)
+        : menu_(menu) {}
 
     TMainMenu& menu_;
-    QAction* action_;
-    QMenu* dropDown_;
+    std::unique_ptr<MenuItemPeer> peer_;
 };
 
-// The form's menu bar, owned by the form. F1 pressed while a drop-down is open asks the help
-// viewer for help context 0 of the application's help file.
-class TMainMenu : public QObject, public TObject {
+// The form's menu bar, owned by the form.
+class TMainMenu : public TObject {
 public:
     explicit TMainMenu(TForm& form);
-    ~TMainMenu() override;
 
     // Adds a bar item with its (empty) drop-down.
     TMenuItem* Add(std::string_view caption, TShortCut shortCut = 0);
 
 private:
     friend class TMenuItem;
-    TMenuItem* adopt(std::unique_ptr<TMenuItem> item);
+    TMenuItem* newItem();
 
     TForm& form_;
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };
+
+// For backends: F1 was pressed while a drop-down of the menu was open. Asks the help viewer
+// for help context 0 of the application's help file.
+void ContextHelpInMenu();

@@ -1,42 +1,12 @@
 #include "platform/panel.h"
 
-#include <QPainter>
+#include "platform/backend.h"
 
-namespace {
-
-void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, const QPalette& palette) {
-    if (cut == bvNone)
-        return;
-    const QColor light = palette.color(QPalette::Light);
-    const QColor dark = palette.color(QPalette::Dark);
-    const QColor& topLeft = cut == bvRaised ? light : dark;
-    const QColor& bottomRight = cut == bvRaised ? dark : light;
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    rect.adjust(1, 1, -1, -1);
-}
-
-} // namespace
-
-TPanel::TPanel(QWidget* parent)
-    : QFrame(parent)
-    , TControl(static_cast<QWidget&>(*this)) {
-    setFocusPolicy(Qt::NoFocus);
+TPanel::TPanel(TControl* parent)
+    : TControl(parent) {
+    attach(backend::makePanel(*this, parent->peer()));
 }
 
 void TPanel::SetBevels(TBevelCut outer, TBevelCut inner) {
-    outer_ = outer;
-    inner_ = inner;
-    update();
-}
-
-void TPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QRect rect = this->rect();
-    drawBevel(painter, rect, outer_, palette());
-    drawBevel(painter, rect, inner_, palette());
+    static_cast<PanelPeer&>(peer()).setBevels(outer, inner);
 }

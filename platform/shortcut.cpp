@@ -1,22 +1,25 @@
 #include "platform/shortcut.h"
 
-QKeySequence toKeySequence(TShortCut shortCut) {
-    const int virtualKey = shortCut & 0xFF;
-    int key = 0;
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
-        key = Qt::Key_A + (virtualKey - 'A');
-    else if (virtualKey >= '0' && virtualKey <= '9')
-        key = Qt::Key_0 + (virtualKey - '0');
-    else if (virtualKey >= 112 && virtualKey <= 123)
-        key = Qt::Key_F1 + (virtualKey - 112);
-    else
+namespace {
+std::string keyName(int virtualKey) {
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return std::string(1, static_cast<char>(virtualKey));
+    if (virtualKey >= 112 && virtualKey <= 123)
+        return std::string("F").append(std::to_string(virtualKey - 111));
+    return {};
+}
+} // namespace
+
+std::string shortCutText(TShortCut shortCut) {
+    const std::string key = keyName(shortCut & 0xFF);
+    if (key.empty())
         return {};
-    int modifiers = 0;
-    if (shortCut & 0x2000)
-        modifiers |= Qt::SHIFT;
-    if (shortCut & 0x4000)
-        modifiers |= Qt::CTRL;
-    if (shortCut & 0x8000)
-        modifiers |= Qt::ALT;
-    return QKeySequence(key | modifiers);
+    std::string text;
+    if (shortCut & shortCutShift)
+        text += "Shift+";
+    if (shortCut & shortCutCtrl)
+        text += "Ctrl+";
+    if (shortCut & shortCutAlt)
+        text += "Alt+";
+    return text + key;
 }

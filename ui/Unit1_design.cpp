@@ -6,6 +6,8 @@
 #include "leukogram/field_table.h"
 #include "leukogram/window_texts.h"
 
+#include <string>
+
 namespace {
 
 TFont designFont(int height, bool bold, bool underline, TColor color) {
@@ -24,10 +26,12 @@ void TForm1::createComponents() {
     SetFont(designFont(11, false, false, clWindowText));
 
     Panel1 = new TPanel(ClientArea());
+    Panel1->SetName("Panel1");
     Panel1->SetBounds(0, 0, 447, 185);
     Panel1->SetBevels(bvLowered, bvRaised);
 
     Label1 = new TLabel(Panel1);
+    Label1->SetName("Label1");
     Label1->SetBounds(224, 8, 209, 153);
     Label1->SetWordWrap(true);
     Label1->SetFont(designFont(13, true, false, clNavy));
@@ -35,17 +39,19 @@ void TForm1::createComponents() {
     Label1->SetSelectableByMouse(true);
 
     Label2 = new TLabel(Panel1);
+    Label2->SetName("Label2");
     Label2->SetBounds(224, 128, 209, 49);
     Label2->SetWordWrap(true);
     Label2->SetFont(designFont(11, true, true, clNavy));
     Label2->SetSelectableByMouse(true);
-    Label2->raise();
+    Label2->BringToFront();
 
     std::array<TLabeledEdit**, 8> edits{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4,
                                         &LabeledEdit5, &LabeledEdit6, &LabeledEdit7, &LabeledEdit8};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const FieldPlace& place = fieldPlaces[i];
         auto* edit = new TLabeledEdit(Panel1);
+        edit->SetName("LabeledEdit" + std::to_string(i + 1));
         edit->EditLabel->SetCaption(leukogram::fields[i].caption);
         edit->EditLabel->SetSize(place.labelWidth, fieldLabelHeight);
         edit->EditLabel->SetFont(designFont(11, true, false, clWindowText));
@@ -56,16 +62,19 @@ void TForm1::createComponents() {
     }
 
     Panel2 = new TPanel(ClientArea());
+    Panel2->SetName("Panel2");
     Panel2->SetBounds(0, 192, 447, 71);
     Panel2->SetBevels(bvRaised, bvLowered);
 
     Button2 = new TButton(Panel2);
+    Button2->SetName("Button2");
     Button2->SetBounds(8, 6, 432, 57);
     Button2->SetCaption("очистить");
     Button2->SetFont(designFont(16, true, false, clWindowText));
     Button2->Hide();
 
     Button1 = new TButton(Panel2);
+    Button1->SetName("Button1");
     Button1->SetBounds(8, 5, 433, 58);
     Button1->SetCaption("расчет");
     Button1->SetFont(designFont(16, true, false, clWindowText));

@@ -11,8 +11,8 @@ double millisecondsBetween(WindowWatch::Clock::time_point from, WindowWatch::Clo
 }
 } // namespace
 
-StartSample measureStart(WindowWatch& watch, const std::vector<std::string>& command,
-                         const std::vector<std::string>& additions) {
+PaintedStart measureStart(WindowWatch& watch, const std::vector<std::string>& command,
+                          const std::vector<std::string>& additions) {
     constexpr std::chrono::seconds timeout{30};
     try {
         const auto started = WindowWatch::Clock::now();

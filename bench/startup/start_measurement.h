@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct StartSample {
+struct PaintedStart {
     double millisecondsToMap;
     double millisecondsToPaint;    // to the first complete paint of the window
     double cpuMillisecondsToPaint; // of all its threads, until that paint
@@ -15,5 +15,5 @@ struct StartSample {
 
 // Starts the program with the environment additions ("NAME=value"), waits for its window to
 // be mapped and completely painted, then ends it.
-StartSample measureStart(WindowWatch& watch, const std::vector<std::string>& command,
-                         const std::vector<std::string>& additions = {});
+PaintedStart measureStart(WindowWatch& watch, const std::vector<std::string>& command,
+                          const std::vector<std::string>& additions = {});

@@ -41,22 +41,22 @@ struct Program {
 struct Measure {
     const char* name;
     const char* unit;
-    double StartSample::*field;
+    double PaintedStart::*field;
 };
 
 constexpr std::array<Measure, 5> measures{{
-    {"time to map", "ms", &StartSample::millisecondsToMap},
-    {"time to paint", "ms", &StartSample::millisecondsToPaint},
-    {"CPU to paint", "ms", &StartSample::cpuMillisecondsToPaint},
-    {"memory at map", "MiB", &StartSample::mebibytesAtMap},
-    {"memory at paint", "MiB", &StartSample::mebibytesAtPaint},
+    {"time to map", "ms", &PaintedStart::millisecondsToMap},
+    {"time to paint", "ms", &PaintedStart::millisecondsToPaint},
+    {"CPU to paint", "ms", &PaintedStart::cpuMillisecondsToPaint},
+    {"memory at map", "MiB", &PaintedStart::mebibytesAtMap},
+    {"memory at paint", "MiB", &PaintedStart::mebibytesAtPaint},
 }};
 constexpr std::size_t mapTime = 0;
 constexpr std::size_t paintTime = 1;
 constexpr std::size_t mapMemory = 3;
 constexpr std::size_t paintMemory = 4;
 
-using Samples = std::array<std::vector<StartSample>, 3>;
+using Samples = std::array<std::vector<PaintedStart>, 3>;
 
 struct Options {
     bool bare = false;
@@ -116,15 +116,15 @@ Options parseOptions(int argc, char* argv[]) {
     return options;
 }
 
-std::vector<double> values(const std::vector<StartSample>& samples, const Measure& measure) {
+std::vector<double> values(const std::vector<PaintedStart>& samples, const Measure& measure) {
     std::vector<double> result;
-    for (const StartSample& sample : samples)
+    for (const PaintedStart& sample : samples)
         result.push_back(sample.*measure.field);
     return result;
 }
 
-std::vector<double> ratios(const std::vector<StartSample>& numerators,
-                           const std::vector<StartSample>& denominators, const Measure& measure) {
+std::vector<double> ratios(const std::vector<PaintedStart>& numerators,
+                           const std::vector<PaintedStart>& denominators, const Measure& measure) {
     std::vector<double> result;
     for (std::size_t i = 0; i < numerators.size(); ++i)
         result.push_back(numerators[i].*measure.field / denominators[i].*measure.field);

@@ -5,8 +5,8 @@
 
 #include "leukogram/field_table.h"
 #include "leukogram/window_texts.h"
-#include "platform/message_box.h"
-#include "platform/qt_conversions.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -23,6 +23,10 @@ QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
     EXPECT_NE(interface, nullptr) << "nothing accessible for " << object;
     return interface;
+}
+
+QAccessibleInterface* accessible(const TControl* control) {
+    return accessible(&qtWidget(*control));
 }
 
 QString accessibleName(QObject* object) {
@@ -76,14 +80,14 @@ protected:
 };
 
 TEST_F(ScreenReader, AnnouncesTheWindowByTheNameOfItsDesktopEntry) {
-    EXPECT_EQ(accessibleName(form.get()), desktopEntryName());
+    EXPECT_EQ(accessibleName(&qtWindow(*form)), desktopEntryName());
 }
 
 TEST_F(ScreenReader, PresentsTheFormAsAWindowHoldingItsMenuBar) {
-    QAccessibleInterface* window = accessible(form.get());
+    QAccessibleInterface* window = accessible(&qtWindow(*form));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_NE(accessibleChild(form.get(), form->menuBar()), nullptr);
+    EXPECT_NE(accessibleChild(&qtWindow(*form), qtWindow(*form).menuBar()), nullptr);
 }
 
 TEST_F(ScreenReader, NamesEveryFieldByTheCaptionAboveIt) {
@@ -135,8 +139,8 @@ TEST_F(ScreenReader, HearsTheNewTextWheneverAResultTextChanges) {
         const std::string before = label->Caption();
         announcement.act();
         ASSERT_NE(label->Caption(), before);
-        EXPECT_TRUE(
-            contains(events.namesAnnounced(label, QAccessible::NameChanged), label->Caption()));
+        EXPECT_TRUE(contains(events.namesAnnounced(&qtWidget(*label), QAccessible::NameChanged),
+                             label->Caption()));
     }
 }
 
@@ -174,16 +178,16 @@ TEST_F(ScreenReader, NamesEveryMenuItemWithItsKeysAndChoosesOneByItsAction) {
     for (const MenuEntry& entry : entries) {
         SCOPED_TRACE(entry.name);
         TMenuItem* item = form.get()->*entry.item;
-        QObject* container =
-            item == form->N1 ? static_cast<QObject*>(form->menuBar()) : form->N1->dropDown();
-        QAccessibleInterface* interface = accessibleChild(container, &item->action());
+        QObject* container = item == form->N1 ? static_cast<QObject*>(qtWindow(*form).menuBar())
+                                              : qtDropDown(*form->N1);
+        QAccessibleInterface* interface = accessibleChild(container, &qtAction(*item));
         ASSERT_NE(interface, nullptr);
         EXPECT_EQ(interface->role(), QAccessible::MenuItem);
         EXPECT_EQ(interface->text(QAccessible::Name).toStdString(), entry.name);
         EXPECT_EQ(interface->text(QAccessible::Accelerator).toStdString(), entry.shortcut);
     }
 
-    accessibleChild(form->N1->dropDown(), &form->N2->action())
+    accessibleChild(qtDropDown(*form->N1), &qtAction(*form->N2))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(desktop->opened, std::vector<std::string>{"vosta.exe"});

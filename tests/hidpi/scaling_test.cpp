@@ -5,7 +5,7 @@
 #include "leukogram/entry_guidance.h"
 #include "leukogram/intoxication_index.h"
 #include "leukogram/window_texts.h"
-#include "platform/qt_conversions.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QFontMetricsF>
 #include <QStyle>
@@ -45,10 +45,10 @@ qreal wrappedHeight(const QWidget& widget, const std::string& text) {
 using Scaling = WindowTest;
 
 TEST_F(Scaling, KeepsTheDesignedSizesInLogicalPixels) {
-    EXPECT_EQ(form->ClientArea()->size(), QSize(447, 263));
-    EXPECT_EQ(form->Panel2->geometry(), QRect(0, 192, 447, 71));
-    EXPECT_EQ(form->Label2->geometry(), QRect(224, 128, 209, 49));
-    EXPECT_EQ(form->LabeledEdit8->geometry(), QRect(136, 152, 50, 24));
+    EXPECT_EQ(qtWidget(*form->ClientArea()).size(), QSize(447, 263));
+    EXPECT_EQ(qtWidget(*form->Panel2).geometry(), QRect(0, 192, 447, 71));
+    EXPECT_EQ(qtLabel(*form->Label2).geometry(), QRect(224, 128, 209, 49));
+    EXPECT_EQ(qtEdit(*form->LabeledEdit8).geometry(), QRect(136, 152, 50, 24));
 }
 
 TEST_F(Scaling, DrawsTheClientAreaWithScaleFactorDevicePixelsPerPixel) {
@@ -56,21 +56,21 @@ TEST_F(Scaling, DrawsTheClientAreaWithScaleFactorDevicePixelsPerPixel) {
     const double scale = requestedScale();
     ASSERT_TRUE(clientPixels.count(scale)) << "no expectation for scale " << scale;
 
-    EXPECT_EQ(form->windowHandle()->devicePixelRatio(), scale);
-    const QPixmap client = form->ClientArea()->grab();
+    EXPECT_EQ(qtWindow(*form).windowHandle()->devicePixelRatio(), scale);
+    const QPixmap client = qtWidget(*form->ClientArea()).grab();
     EXPECT_EQ(client.devicePixelRatio(), scale);
     EXPECT_EQ(client.size(), clientPixels.at(scale));
 }
 
 TEST_F(Scaling, EveryCaptionFitsItsControl) {
     for (const TLabeledEdit* field : fields()) {
-        const TLabel& label = *field->EditLabel;
-        SCOPED_TRACE(label.Caption());
+        const QLabel& label = qtLabel(*field->EditLabel);
+        SCOPED_TRACE(label.text().toStdString());
         EXPECT_LE(deviceMetrics(label).horizontalAdvance(label.text()),
                   devicePixels(label, label.width()));
         EXPECT_LE(deviceMetrics(label).height(), devicePixels(label, label.height()));
     }
-    for (const TButton* button : {form->Button1, form->Button2}) {
+    for (const QPushButton* button : {&qtButton(*form->Button1), &qtButton(*form->Button2)}) {
         SCOPED_TRACE(button->text().toStdString());
         QStyleOptionButton option;
         option.initFrom(button);
@@ -87,13 +87,14 @@ TEST_F(Scaling, EveryResultTextFitsTheVisiblePartOfItsLabel) {
     const leukogram::FieldTexts longRemainder{"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9"};
 
     // Label2 lies in front of the lower part of Label1.
-    const int label1Visible = form->Label2->y() - form->Label1->y();
+    const int label1Visible = qtLabel(*form->Label2).y() - qtLabel(*form->Label1).y();
     std::vector<std::string> label1Texts{
         std::string(leukogram::instructionText), std::string(leukogram::plasmaCellNote),
         leukogram::calculate(sumOf98, ',').indexLine, leukogram::calculate(severe, ',').indexLine};
     for (const std::string& text : label1Texts) {
         SCOPED_TRACE(text);
-        EXPECT_LE(wrappedHeight(*form->Label1, text), devicePixels(*form->Label1, label1Visible));
+        EXPECT_LE(wrappedHeight(qtLabel(*form->Label1), text),
+                  devicePixels(qtLabel(*form->Label1), label1Visible));
     }
 
     std::vector<std::string> label2Texts{*leukogram::calculate(sumOf98, ',').sumWarning};
@@ -101,7 +102,7 @@ TEST_F(Scaling, EveryResultTextFitsTheVisiblePartOfItsLabel) {
         label2Texts.push_back(leukogram::enterHint(field, longRemainder, ','));
     for (const std::string& text : label2Texts) {
         SCOPED_TRACE(text);
-        EXPECT_LE(wrappedHeight(*form->Label2, text),
-                  devicePixels(*form->Label2, form->Label2->height()));
+        EXPECT_LE(wrappedHeight(qtLabel(*form->Label2), text),
+                  devicePixels(qtLabel(*form->Label2), qtLabel(*form->Label2).height()));
     }
 }

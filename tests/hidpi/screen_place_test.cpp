@@ -37,8 +37,8 @@ void expectPlacedOnAxis(const char* axis, Span frame, int designedStart, Span ar
 using ScreenPlace = WindowTest;
 
 TEST_F(ScreenPlace, TheWholeFrameFitsTheScreenOrStartsAtItsTopLeft) {
-    const QRect area = form->screen()->availableGeometry();
-    const QRect frame = form->frameGeometry();
+    const QRect area = qtWindow(*form).screen()->availableGeometry();
+    const QRect frame = qtWindow(*form).frameGeometry();
     SCOPED_TRACE("screen area " + std::to_string(area.width()) + "x" +
                  std::to_string(area.height()) + " at " + std::to_string(area.x()) + "," +
                  std::to_string(area.y()) + ", frame " + std::to_string(frame.width()) + "x" +

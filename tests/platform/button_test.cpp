@@ -12,7 +12,7 @@ protected:
         form.button->OnClick = [this](TObject*) { ++clicks; };
         form.button->SetFocus();
         settle();
-        ASSERT_EQ(QApplication::focusWidget(), form.button);
+        ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.button));
     }
 
     int clicks = 0;
@@ -81,7 +81,7 @@ TEST_F(Button, TheEnterThatMovedTheFocusHereDoesNotClickOnItsRelease) {
     settle();
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
     settle();
-    ASSERT_EQ(QApplication::focusWidget(), form.button);
+    ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.button));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     settle();
     EXPECT_EQ(clicks, 0);

@@ -1,4 +1,4 @@
-#include "platform/error_sound.h"
+#include "platform/qt/error_sound.h"
 
 #include <gtest/gtest.h>
 

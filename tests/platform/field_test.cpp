@@ -21,15 +21,15 @@ class FieldEntry : public FormTest, public testing::WithParamInterface<EntryCase
 
 TEST_P(FieldEntry, SelectsAllByKeyboardOrSetFocusButNotByAClick) {
     form.second->SetText("12,5");
-    form.second->setCursorPosition(0);
+    qtEdit(*form.second).setCursorPosition(0);
     GetParam().enterSecond(form);
     settle();
     ASSERT_EQ(form.ActiveControl(), form.second);
     if (GetParam().selectsAll) {
-        EXPECT_EQ(form.second->selectedText().toStdString(), "12,5");
+        EXPECT_EQ(qtEdit(*form.second).selectedText().toStdString(), "12,5");
     } else {
-        EXPECT_FALSE(form.second->hasSelectedText());
-        EXPECT_EQ(form.second->cursorPosition(), 4) << "the caret goes where the click was";
+        EXPECT_FALSE(qtEdit(*form.second).hasSelectedText());
+        EXPECT_EQ(qtEdit(*form.second).cursorPosition(), 4) << "the caret goes where the click was";
     }
 }
 
@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"Click",
                               [](TestForm& form) {
                                   // Right of the text, so the caret lands after its last character.
-                                  QTest::mouseClick(
-                                      form.second, Qt::LeftButton, {},
-                                      QPoint(form.second->width() - 10, form.second->height() / 2));
+                                  QTest::mouseClick(&qtEdit(*form.second), Qt::LeftButton, {},
+                                                    QPoint(qtEdit(*form.second).width() - 10,
+                                                           qtEdit(*form.second).height() / 2));
                               },
                               false}),
     [](const auto& info) { return std::string(info.param.name); });

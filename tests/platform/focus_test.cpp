@@ -27,8 +27,7 @@ TEST_P(FocusByKeyboard, EntersEachNewActiveControlOnce) {
     settle();
     EXPECT_EQ(form.events, GetParam().events);
     EXPECT_STREQ(form.nameOf(form.ActiveControl()), GetParam().endsOn);
-    EXPECT_STREQ(form.nameOf(dynamic_cast<TWinControl*>(QApplication::focusWidget())),
-                 GetParam().endsOn);
+    EXPECT_STREQ(form.nameOf(form.withQtFocus()), GetParam().endsOn);
 }
 
 constexpr auto tab = std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::NoModifier)};
@@ -58,12 +57,12 @@ TEST(FormShow, SkipsControlsThatCannotTakeTheFocus) {
     ModalWatchdog watchdog;
     TestForm form;
     form.first->Hide();
-    form.second->setEnabled(false);
+    qtEdit(*form.second).setEnabled(false);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(form)));
     EXPECT_EQ(form.events, Strings{"enter third"});
     EXPECT_EQ(form.ActiveControl(), form.third);
-    EXPECT_EQ(QApplication::focusWidget(), form.third);
+    EXPECT_EQ(QApplication::focusWidget(), &qtWidget(*form.third));
 }
 
 TEST_F(Focus, AClickEntersTheClickedControlOnce) {
@@ -160,7 +159,7 @@ TEST_F(Focus, ComingBackFromAnotherWindowRunsNoOnEnter) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form.activateWindow();
+    qtWindow(form).activateWindow();
     settle();
     EXPECT_EQ(form.events, Strings{});
     expectFocusOn(form.second);
@@ -240,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnfocusableCase{"Hidden", [](TWinControl& control) { control.Hide(); }},
                     UnfocusableCase{
                         "Disabled",
-                        [](TWinControl& control) { control.widget().setEnabled(false); }}),
+                        [](TWinControl& control) { qtWidget(control).setEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,15 +24,15 @@ TEST_P(FormBorder, DecidesWhetherTheWindowResizesAroundAnExactClientArea) {
     TestMenu menu(form);
     GetParam().design(form);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.ClientArea()->size(), QSize(300, 200));
-    EXPECT_EQ(form.minimumSize() != form.maximumSize(), GetParam().resizable);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qtWindow(form)));
+    EXPECT_EQ(qtWidget(*form.ClientArea()).size(), QSize(300, 200));
+    EXPECT_EQ(qtWindow(form).minimumSize() != qtWindow(form).maximumSize(), GetParam().resizable);
 
-    const QSize designed = form.size();
-    form.resize(designed + QSize(150, 100));
+    const QSize designed = qtWindow(form).size();
+    qtWindow(form).resize(designed + QSize(150, 100));
     QTest::qWait(50);
-    EXPECT_EQ(form.size() != designed, GetParam().resizable);
-    EXPECT_EQ(form.ClientArea()->size(), QSize(300, 200));
+    EXPECT_EQ(qtWindow(form).size() != designed, GetParam().resizable);
+    EXPECT_EQ(qtWidget(*form.ClientArea()).size(), QSize(300, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, FormBorder,
@@ -68,7 +68,7 @@ class FormBorderIcons : public testing::TestWithParam<IconsCase> {};
 TEST_P(FormBorderIcons, OfferOnlyTheButtonsAsked) {
     TForm form;
     form.SetBorderIcons(GetParam().icons);
-    const Qt::WindowFlags flags = form.windowFlags();
+    const Qt::WindowFlags flags = qtWindow(form).windowFlags();
     EXPECT_EQ(flags & GetParam().present, GetParam().present);
     EXPECT_EQ(flags & GetParam().absent, Qt::WindowFlags());
 }
@@ -105,18 +105,20 @@ TEST_P(FormFont, ReachesTheControlsWithoutAFontOfTheirOwnAndNoOthers) {
     if (!GetParam().setWhileShown)
         form.SetFont(formFont);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qtWindow(form)));
     if (GetParam().setWhileShown)
         form.SetFont(formFont);
 
-    EXPECT_EQ(panel->font().pixelSize(), 17);
-    EXPECT_TRUE(panel->font().underline());
-    EXPECT_EQ(QFontInfo(panel->font()).family(), "Liberation Sans");
-    EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_EQ(label->font().pixelSize(), 13);
-    EXPECT_TRUE(label->font().bold());
-    EXPECT_FALSE(label->font().underline());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    const QWidget& inheriting = qtWidget(*panel);
+    EXPECT_EQ(inheriting.font().pixelSize(), 17);
+    EXPECT_TRUE(inheriting.font().underline());
+    EXPECT_EQ(QFontInfo(inheriting.font()).family(), "Liberation Sans");
+    EXPECT_EQ(inheriting.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    const QWidget& own = qtWidget(*label);
+    EXPECT_EQ(own.font().pixelSize(), 13);
+    EXPECT_TRUE(own.font().bold());
+    EXPECT_FALSE(own.font().underline());
+    EXPECT_EQ(own.palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FormFont,

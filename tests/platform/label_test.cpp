@@ -1,4 +1,6 @@
+#include "platform/form.h"
 #include "platform/label.h"
+#include "platform/qt/qt_access.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,9 +23,9 @@ class SelectableLabel : public testing::TestWithParam<LookCase> {};
 
 // The two result texts of the window, as they are laid out there.
 TEST_P(SelectableLabel, LooksLikeAPlainLabelAndTakesNoFocus) {
-    QWidget parent;
-    TLabel plain(&parent);
-    TLabel selectable(&parent);
+    TForm parent;
+    TLabel& plain = *new TLabel(parent.ClientArea());
+    TLabel& selectable = *new TLabel(parent.ClientArea());
     for (TLabel* label : {&plain, &selectable}) {
         label->SetSize(209, 153);
         label->SetWordWrap(true);
@@ -33,11 +35,11 @@ TEST_P(SelectableLabel, LooksLikeAPlainLabelAndTakesNoFocus) {
     selectable.SetSelectableByMouse(true);
     // The mouse comes over it, which readies it for selecting.
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&selectable, &enter);
-    ASSERT_TRUE(selectable.textInteractionFlags() & Qt::TextSelectableByMouse);
+    QApplication::sendEvent(&qtLabel(selectable), &enter);
+    ASSERT_TRUE(qtLabel(selectable).textInteractionFlags() & Qt::TextSelectableByMouse);
 
-    EXPECT_EQ(selectable.grab().toImage(), plain.grab().toImage());
-    EXPECT_EQ(selectable.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(qtLabel(selectable).grab().toImage(), qtLabel(plain).grab().toImage());
+    EXPECT_EQ(qtLabel(selectable).focusPolicy(), Qt::NoFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 #include "test_form.h"
 
 #include "platform/application.h"
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,9 +65,9 @@ TEST_F(Menu, ShortcutsDoNotRunWhileAModalBoxIsOpen) {
 }
 
 TEST_F(Menu, TheDropDownShowsTheItemShortcuts) {
-    const QList<QAction*> actions = menu.file->dropDown()->actions();
+    const QList<QAction*> actions = qtDropDown(*menu.file)->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0], &menu.calculate->action());
+    EXPECT_EQ(actions[0], &qtAction(*menu.calculate));
     EXPECT_EQ(actions[0]->shortcut().toString(QKeySequence::NativeText), "Ctrl+B");
     EXPECT_EQ(actions[1]->shortcut().toString(QKeySequence::NativeText), "F1");
 }
@@ -76,7 +76,7 @@ TEST_F(Menu, AClosedDropDownLeavesTheActiveControlWithoutOnEnter) {
     form.second->SetFocus();
     settle();
     form.events.clear();
-    menu.file->dropDown()->popup(form.mapToGlobal(QPoint(10, 10)));
+    qtDropDown(*menu.file)->popup(qtWindow(form).mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::qWait(50);
@@ -85,7 +85,7 @@ TEST_F(Menu, AClosedDropDownLeavesTheActiveControlWithoutOnEnter) {
     EXPECT_EQ(form.ActiveControl(), form.second);
     // The window's own focus, which it shows when active: the offscreen platform does not
     // hand the activation back from a closed drop-down, as a display server does.
-    EXPECT_EQ(form.focusWidget(), form.second);
+    EXPECT_EQ(qtWindow(form).focusWidget(), &qtWidget(*form.second));
 }
 
 struct DropDownOpening {
@@ -98,7 +98,7 @@ protected:
     void open() {
         GetParam().open(form, menu);
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return QApplication::activePopupWidget() == menu.file->dropDown();
+            return QApplication::activePopupWidget() == qtDropDown(*menu.file);
         })) << "the drop-down did not open";
     }
 };
@@ -111,14 +111,15 @@ TEST_P(DropDown, F1RequestsHelpInsteadOfRunningTheHelpItem) {
     EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
     EXPECT_EQ(desktop->help[0].context, 0);
     EXPECT_EQ(form.events, std::vector<std::string>{});
-    menu.file->dropDown()->close();
+    qtDropDown(*menu.file)->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DropDown,
                          testing::Values(DropDownOpening{"Popup",
                                                          [](TestForm& form, TestMenu& menu) {
-                                                             menu.file->dropDown()->popup(
-                                                                 form.mapToGlobal(QPoint(10, 10)));
+                                                             qtDropDown(*menu.file)
+                                                                 ->popup(qtWindow(form).mapToGlobal(
+                                                                     QPoint(10, 10)));
                                                          }},
                                          DropDownOpening{"BarMnemonic",
                                                          [](TestForm&, TestMenu&) {

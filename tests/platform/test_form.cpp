@@ -6,7 +6,7 @@
 
 namespace {
 
-TLabeledEdit* fieldAt(QWidget* parent, int top) {
+TLabeledEdit* fieldAt(TControl* parent, int top) {
     auto* field = new TLabeledEdit(parent);
     field->SetBounds(16, top, 120, 21);
     return field;
@@ -41,15 +41,24 @@ const char* TestForm::nameOf(const TWinControl* control) const {
     return control ? "another control" : "no control";
 }
 
+const TWinControl* TestForm::withQtFocus() const {
+    for (const TWinControl* control :
+         std::initializer_list<const TWinControl*>{first, second, third, button}) {
+        if (QApplication::focusWidget() == &qtWidget(*control))
+            return control;
+    }
+    return nullptr;
+}
+
 TestMenu::TestMenu(TForm& form)
-    : bar(form)
+    : bar(*new TMainMenu(form))
     , file(bar.Add("&File", 16461))
     , calculate(file->Add("Calculate", 16450))
     , help(file->Add("Help", 112)) {}
 
 void FormTest::SetUp() {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(form)));
     settle();
     eventsOfShow = std::exchange(form.events, {});
 }
@@ -71,14 +80,18 @@ void click(QWidget& widget) {
     QTest::mouseClick(&widget, Qt::LeftButton);
 }
 
+void click(const TControl& control) {
+    click(qtWidget(control));
+}
+
 void FormTest::settle() {
-    if (!QTest::qWaitForWindowActive(&form))
+    if (!QTest::qWaitForWindowActive(&qtWindow(form)))
         ADD_FAILURE() << "the form did not become the active window again";
     QTest::qWait(50);
 }
 
 void FormTest::expectFocusOn(const TWinControl* control) {
     EXPECT_STREQ(form.nameOf(form.ActiveControl()), form.nameOf(control)) << "active control";
-    EXPECT_EQ(QApplication::focusWidget(), control ? &control->widget() : nullptr)
+    EXPECT_EQ(QApplication::focusWidget(), control ? &qtWidget(*control) : nullptr)
         << "Qt's focus widget";
 }

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/labeled_edit.h"
 #include "platform/main_menu.h"
+#include "platform/qt/qt_access.h"
 #include "recording_desktop.h"
 
 #include <QTest>
@@ -27,13 +28,15 @@ public:
     std::vector<std::string> events;
 
     const char* nameOf(const TWinControl* control) const;
+    // The control that has Qt's focus; nullptr when none of them has.
+    const TWinControl* withQtFocus() const;
 };
 
 // A menu bar on `form`: "&File" (Ctrl+M) holding "Calculate" (Ctrl+B) and "Help" (F1).
 struct TestMenu {
     explicit TestMenu(TForm& form);
 
-    TMainMenu bar;
+    TMainMenu& bar; // owned by the form
     TMenuItem* const file;
     TMenuItem* const calculate;
     TMenuItem* const help;
@@ -50,6 +53,7 @@ struct KeyStroke {
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void press(const KeyStroke& stroke);
 void click(QWidget& widget);
+void click(const TControl& control);
 
 // The form shown and active on the offscreen platform, with the desktop recorded and a
 // watchdog against boxes left open.

@@ -1,4 +1,4 @@
-#include "platform/typed_character.h"
+#include "platform/qt/typed_character.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "platform/window_icon.h"
+#include "platform/qt/window_icon.h"
 
 #include <QIcon>
 #include <QMainWindow>

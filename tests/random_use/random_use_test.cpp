@@ -50,7 +50,7 @@ void RandomUse::perform(const UserAction& action) {
         click(fields()[static_cast<std::size_t>(action.field - 1)]);
         break;
     case UserAction::Kind::clickVisibleButton:
-        click(form->Button1->Visible() ? static_cast<QWidget*>(form->Button1) : form->Button2);
+        click(form->Button1->Visible() ? form->Button1 : form->Button2);
         break;
     case UserAction::Kind::paste:
         QGuiApplication::clipboard()->setText(QString::fromStdString(action.text));

@@ -7,6 +7,7 @@
 #include "leukogram/window_texts.h"
 #include "platform/application.h"
 #include "platform/decimal_separator.h"
+#include "platform/qt/qt_access.h"
 
 #include <QApplication>
 
@@ -56,7 +57,7 @@ std::optional<std::string> hintOf(int field, const TForm1& form) {
 }
 
 QColor label1Colour(const TForm1& form) {
-    return form.Label1->palette().color(QPalette::WindowText);
+    return qtLabel(*form.Label1).palette().color(QPalette::WindowText);
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void WindowJudge::judgeStateAndFocus(std::vector<std::string>& broken) const {
         broken.push_back("exactly one of Button1 and Button2 is visible");
     const QWidget* focused = QApplication::focusWidget();
     const TWinControl* active = form_.ActiveControl();
-    if (!focused || !focused->isVisible() || !active || focused != &active->widget())
+    if (!focused || !focused->isVisible() || !active || focused != &qtWidget(*active))
         broken.push_back("the focus is on a visible control, the form's active one");
 }
 

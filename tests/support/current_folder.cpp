@@ -1,17 +1,22 @@
 #include "current_folder.h"
 
-#include <QDir>
-#include <QFile>
+#include <fstream>
+#include <random>
 
-#include <gtest/gtest.h>
+namespace fs = std::filesystem;
 
-CurrentFolderWith::CurrentFolderWith(const QString& fileName)
-    : previous_(QDir::currentPath()) {
-    QFile file(folder_.filePath(fileName));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
-    EXPECT_TRUE(QDir::setCurrent(folder_.path()));
+CurrentFolderWith::CurrentFolderWith(const std::string& fileName)
+    : previous_(fs::current_path()) {
+    std::random_device random;
+    do
+        folder_ = fs::temp_directory_path() / ("tamrel-current-" + std::to_string(random()));
+    while (!fs::create_directory(folder_));
+    std::ofstream(folder_ / fileName).flush();
+    fs::current_path(folder_);
 }
 
 CurrentFolderWith::~CurrentFolderWith() {
-    QDir::setCurrent(previous_);
+    std::error_code error;
+    fs::current_path(previous_, error);
+    fs::remove_all(folder_, error);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
 
 // Makes a fresh temporary folder holding an empty file `fileName` the process's current
-// folder for the object's lifetime, then returns to the folder before.
+// folder for the object's lifetime, then returns to the folder before and removes it.
 class CurrentFolderWith {
 public:
-    explicit CurrentFolderWith(const QString& fileName);
+    explicit CurrentFolderWith(const std::string& fileName);
     ~CurrentFolderWith();
     CurrentFolderWith(const CurrentFolderWith&) = delete;
     CurrentFolderWith& operator=(const CurrentFolderWith&) = delete;
 
 private:
-    QString previous_;
-    QTemporaryDir folder_;
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
 };

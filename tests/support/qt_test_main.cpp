@@ -4,6 +4,10 @@
 // TAMREL_TEST_LOCALE. (Qt takes the separator from LC_ALL even where that locale is not
 // generated.)
 #include "platform/application.h"
+#include "platform/qt/message_box.h"
+#include "recording_desktop.h"
+
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -17,5 +21,9 @@ int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
     Application->HelpFile = "/nonexistent/help/Tamrel.hlp";
+    RecordingDesktop::realBoxRunner() = [](const std::string& title, const std::string& text,
+                                           MessageIcon icon) {
+        runMessageBox(title, text, icon, [](QMessageBox& box) { box.accept(); });
+    };
     return RUN_ALL_TESTS();
 }

@@ -1,16 +1,17 @@
 #include "recording_desktop.h"
 
-#include "platform/message_box.h"
-
-#include <QMessageBox>
-
 #include <memory>
 
 void RecordingDesktop::showMessage(const std::string& title, const std::string& text,
                                    MessageIcon icon) {
     messages.push_back({title, text, icon});
-    if (realBoxes)
-        runMessageBox(title, text, icon, [](QMessageBox& box) { box.accept(); });
+    if (realBoxes && realBoxRunner())
+        realBoxRunner()(title, text, icon);
+}
+
+RecordingDesktop::BoxRunner& RecordingDesktop::realBoxRunner() {
+    static BoxRunner runner;
+    return runner;
 }
 
 RecordingDesktopScope::RecordingDesktopScope() {

@@ -2,12 +2,14 @@
 
 #include "platform/desktop.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // Stands in for the desktop: remembers every message box, sound, open and help request.
 // With real boxes on, each message also runs a real modal box, closed as soon as it is up,
-// so focus and activation go through Qt exactly as for a user who presses OK at once.
+// so focus and activation go through the toolkit exactly as for a user who presses OK at
+// once. The backend's test main says how such a box is run.
 class RecordingDesktop final : public Desktop {
 public:
     struct Message {
@@ -26,6 +28,10 @@ public:
     void showHelp(const std::string& helpFile, int context) override {
         help.push_back({helpFile, context});
     }
+
+    using BoxRunner =
+        std::function<void(const std::string& title, const std::string& text, MessageIcon icon)>;
+    static BoxRunner& realBoxRunner();
 
     bool realBoxes = false;
     std::vector<Message> messages;

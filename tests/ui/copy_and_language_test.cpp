@@ -10,7 +10,8 @@ namespace {
 // Opens `widget`'s context menu as a right click does, runs `inMenu` on it while it is
 // open, then closes it. (The offscreen platform keeps no active popup: the menu is found as
 // the visible top-level menu.)
-void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& inMenu) {
+void withContextMenu(const TControl* control, const std::function<void(QMenu&)>& inMenu) {
+    QWidget* widget = &qtWidget(*control);
     const QPoint inside(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
     QApplication::sendEvent(widget, &event);
@@ -42,7 +43,8 @@ QAction* actionNamed(const QMenu& menu, const QString& text) {
 }
 
 // Drags the mouse across `label` from its top left corner, as a user selects text.
-void dragAcross(QWidget* label) {
+void dragAcross(const TLabel* control) {
+    QLabel* label = &qtLabel(*control);
     const QPoint from(2, 4);
     const QPoint to(label->width() - 2, 4);
     QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, from);
@@ -85,7 +87,7 @@ TEST_F(RussianWindowTest, TheResultTextsOfferOnlyCopyAndSelectAll) {
 TEST_F(RussianWindowTest, TheIndexLineIsCopiedWithSelectAllAndCopy) {
     fill({"65", "4", "1", "0", "0", "6", "22", "3"});
     click(form->Button1);
-    const QString indexLine = form->Label1->text();
+    const QString indexLine = qtLabel(*form->Label1).text();
     ASSERT_TRUE(indexLine.startsWith(QString::fromUtf8("Индекс Каль-Калифа равен")));
     QApplication::clipboard()->clear();
 
@@ -105,8 +107,8 @@ TEST_F(RussianWindowTest, TheIndexLineIsCopiedWithSelectAllAndCopy) {
     withContextMenu(form->Label2, [](QMenu& menu) {
         actionNamed(menu, QString::fromUtf8("&Копировать"))->trigger();
     });
-    EXPECT_EQ(QApplication::clipboard()->text(), form->Label2->text());
-    EXPECT_TRUE(form->Label2->text().contains(QLatin1String("101")));
+    EXPECT_EQ(QApplication::clipboard()->text(), qtLabel(*form->Label2).text());
+    EXPECT_TRUE(qtLabel(*form->Label2).text().contains(QLatin1String("101")));
 }
 
 TEST_F(WindowTest, DraggingTheMouseOverAResultTextSelectsItWithoutMovingTheFocus) {
@@ -115,8 +117,8 @@ TEST_F(WindowTest, DraggingTheMouseOverAResultTextSelectsItWithoutMovingTheFocus
     const std::string hint = form->Label2->Caption();
     for (TLabel* label : {form->Label1, form->Label2}) {
         dragAcross(label);
-        EXPECT_TRUE(label->hasSelectedText()) << label->Caption();
-        EXPECT_TRUE(label->text().startsWith(label->selectedText()));
+        EXPECT_TRUE(qtLabel(*label).hasSelectedText()) << label->Caption();
+        EXPECT_TRUE(qtLabel(*label).text().startsWith(qtLabel(*label).selectedText()));
         expectFocusOn(form->LabeledEdit3);
     }
     // No OnEnter ran again: the hint of field 3 is still there.

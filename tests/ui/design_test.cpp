@@ -7,20 +7,21 @@
 
 namespace {
 
-QRect rect(const QWidget* widget) {
-    return widget->geometry();
+QRect rect(const TControl* control) {
+    return qtWidget(*control).geometry();
 }
 
 } // namespace
 
 TEST_F(WindowTest, TheWindowHasItsCaptionFixedClientSizeAndNoMaximise) {
-    EXPECT_EQ(form->windowTitle().toStdString(), "Расчет индекса интоксикации Каль-Калифа");
-    EXPECT_EQ(form->ClientArea()->size(), QSize(447, 263));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->size().height(), 263 + form->menuBar()->height());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(qtWindow(*form).windowTitle().toStdString(),
+              "Расчет индекса интоксикации Каль-Калифа");
+    EXPECT_EQ(qtWidget(*form->ClientArea()).size(), QSize(447, 263));
+    EXPECT_EQ(qtWindow(*form).minimumSize(), qtWindow(*form).maximumSize());
+    EXPECT_EQ(qtWindow(*form).size().height(), 263 + qtWindow(*form).menuBar()->height());
+    EXPECT_FALSE(qtWindow(*form).windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(qtWindow(*form).windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(qtWindow(*form).windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
@@ -39,12 +40,14 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
         SCOPED_TRACE(i + 1);
         const TLabeledEdit* field = fields()[i];
         EXPECT_EQ(rect(field), fieldRects[i]);
-        EXPECT_EQ(field->parentWidget(), form->Panel1);
+        EXPECT_EQ(qtWidget(*field).parentWidget(), &qtWidget(*form->Panel1));
         const QRect label = rect(field->EditLabel);
         EXPECT_EQ(label, QRect(fieldRects[i].left(), fieldRects[i].top() - 16, labelWidths[i], 13));
         EXPECT_EQ(field->EditLabel->Caption(), leukogram::fields[i].caption);
         // The substitute font must fit the designed caption widths.
-        EXPECT_LE(field->EditLabel->fontMetrics().horizontalAdvance(field->EditLabel->text()),
+        EXPECT_LE(qtLabel(*field->EditLabel)
+                      .fontMetrics()
+                      .horizontalAdvance(qtLabel(*field->EditLabel).text()),
                   labelWidths[i]);
         EXPECT_EQ(field->Text(), "");
     }
@@ -59,15 +62,16 @@ struct FontCase {
 };
 
 TEST_F(WindowTest, FontsAndColoursFollowTheDesign) {
-    const auto check = [](const QWidget* widget, QPalette::ColorRole role, const FontCase& want) {
+    const auto check = [](const TControl* control, QPalette::ColorRole role, const FontCase& want) {
         SCOPED_TRACE(want.control);
+        const QWidget* widget = &qtWidget(*control);
         EXPECT_EQ(widget->font().pixelSize(), want.pixels);
         EXPECT_EQ(widget->font().bold(), want.bold);
         EXPECT_EQ(widget->font().underline(), want.underline);
         EXPECT_EQ(widget->palette().color(role), want.colour);
         EXPECT_EQ(QFontInfo(widget->font()).family(), "Liberation Sans");
     };
-    const QColor windowText = form->palette().color(QPalette::WindowText);
+    const QColor windowText = qtWindow(*form).palette().color(QPalette::WindowText);
     check(form->Label1, QPalette::WindowText, {"Label1", 13, true, false, navy});
     check(form->Label2, QPalette::WindowText, {"Label2", 11, true, true, navy});
     check(form->Button1, QPalette::ButtonText, {"Button1", 16, true, false, windowText});
@@ -76,24 +80,25 @@ TEST_F(WindowTest, FontsAndColoursFollowTheDesign) {
         check(field, QPalette::Text, {"field", 13, true, false, QColor(0, 0, 255)});
         check(field->EditLabel, QPalette::WindowText, {"field label", 11, true, false, windowText});
     }
-    EXPECT_EQ(form->Button1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(form->Label1->wordWrap());
-    EXPECT_TRUE(form->Label2->wordWrap());
+    EXPECT_EQ(qtButton(*form->Button1).cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(qtLabel(*form->Label1).wordWrap());
+    EXPECT_TRUE(qtLabel(*form->Label2).wordWrap());
 }
 
 TEST_F(WindowTest, TheHintLabelLiesInFrontOfTheIndexLabel) {
-    const QObjectList& children = form->Panel1->children();
-    EXPECT_GT(children.indexOf(form->Label2), children.indexOf(form->Label1));
-    EXPECT_TRUE(form->Label2->autoFillBackground());
+    const QObjectList& children = qtWidget(*form->Panel1).children();
+    EXPECT_GT(children.indexOf(&qtWidget(*form->Label2)),
+              children.indexOf(&qtWidget(*form->Label1)));
+    EXPECT_TRUE(qtLabel(*form->Label2).autoFillBackground());
 }
 
 TEST_F(WindowTest, TheMenuHasOneDropDownWithItsShortcutsShown) {
-    const QList<QAction*> bar = form->menuBar()->actions();
+    const QList<QAction*> bar = qtWindow(*form).menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
     EXPECT_EQ(bar[0]->text().toStdString(), "&Меню    ");
     EXPECT_EQ(bar[0]->statusTip().toStdString(), "Alt+M рус");
 
-    const QList<QAction*> items = form->N1->dropDown()->actions();
+    const QList<QAction*> items = qtDropDown(*form->N1)->actions();
     ASSERT_EQ(items.size(), 3);
     const char* captions[] = {"База данных", "Справка", "Выход"};
     const char* shortcuts[] = {"Ctrl+B", "F1", "Alt+F4"};
@@ -107,7 +112,7 @@ TEST_F(WindowTest, TheMenuHasOneDropDownWithItsShortcutsShown) {
 // Outer bevel first, then inner: a lowered edge is dark at the top left and light at the
 // bottom right, a raised one the reverse.
 TEST_F(WindowTest, ThePanelsAreDrawnWithTheirBevels) {
-    const QPalette& palette = form->Panel1->palette();
+    const QPalette& palette = qtWidget(*form->Panel1).palette();
     const QRgb light = palette.color(QPalette::Light).rgb();
     const QRgb dark = palette.color(QPalette::Dark).rgb();
     struct Edge {
@@ -115,7 +120,7 @@ TEST_F(WindowTest, ThePanelsAreDrawnWithTheirBevels) {
         QRgb outerTopLeft, innerTopLeft;
     };
     for (const Edge& edge : {Edge{form->Panel1, dark, light}, Edge{form->Panel2, light, dark}}) {
-        const QImage image = edge.panel->grab().toImage();
+        const QImage image = qtWidget(*edge.panel).grab().toImage();
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
         EXPECT_EQ(image.pixel(0, 0), edge.outerTopLeft);

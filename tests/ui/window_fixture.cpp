@@ -3,7 +3,7 @@
 void WindowTest::SetUp() {
     form = std::make_unique<TForm1>();
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(*form)));
 }
 
 void WindowTest::TearDown() {
@@ -30,32 +30,15 @@ void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, key, modifiers);
 }
 
-void WindowTest::click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-void WindowTest::fill(const std::array<std::string, 8>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        fields()[i]->SetText(texts[i]);
-}
-
-std::array<TLabeledEdit*, 8> WindowTest::fields() const {
-    return {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3, form->LabeledEdit4,
-            form->LabeledEdit5, form->LabeledEdit6, form->LabeledEdit7, form->LabeledEdit8};
-}
-
-std::vector<std::string> WindowTest::messageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& message : desktop->messages)
-        texts.push_back(message.text);
-    return texts;
+void WindowTest::click(const TControl* control) {
+    QTest::mouseClick(&qtWidget(*control), Qt::LeftButton);
 }
 
 QColor WindowTest::label1Colour() const {
-    return form->Label1->palette().color(QPalette::WindowText);
+    return qtLabel(*form->Label1).palette().color(QPalette::WindowText);
 }
 
 void WindowTest::expectFocusOn(TWinControl* control) const {
     EXPECT_EQ(form->ActiveControl(), control);
-    EXPECT_EQ(QApplication::focusWidget(), &control->widget());
+    EXPECT_EQ(QApplication::focusWidget(), &qtWidget(*control));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "form_fields.h"
 #include "modal_watchdog.h"
 #include "platform/application.h"
+#include "platform/qt/qt_access.h"
 #include "recording_desktop.h"
 #include "ui/Unit1.h"
 
@@ -25,10 +27,10 @@ protected:
 
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void click(QWidget* widget);
-    void fill(const std::array<std::string, 8>& texts);
-    std::array<TLabeledEdit*, 8> fields() const;
-    std::vector<std::string> messageTexts() const;
+    void click(const TControl* control);
+    void fill(const std::array<std::string, 8>& texts) { fillFields(*form, texts); }
+    std::array<TLabeledEdit*, 8> fields() const { return fieldsOf(*form); }
+    std::vector<std::string> messageTexts() const { return messageTextsOf(*desktop); }
     QColor label1Colour() const;
     // Fails unless the layer's active control and Qt's focus both are `control`.
     void expectFocusOn(TWinControl* control) const;

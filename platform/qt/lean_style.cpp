@@ -1,0 +1,8 @@
+#include "platform/qt/lean_style.h"
+
+QIcon LeanStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                              const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+}

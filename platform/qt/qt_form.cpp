@@ -1,0 +1,148 @@
+#include "platform/qt/qt_form.h"
+
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/widget_peer.h"
+#include "platform/qt/window_icon.h"
+#include "platform/window_place.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+class QtClientArea final : public WidgetPeer<QWidget, ControlPeer> {
+public:
+    explicit QtClientArea(QWidget& window)
+        : WidgetPeer(&window, QPalette::WindowText) {}
+};
+
+// A plain widget would be announced as a client area; a form is a window.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<QtForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
+QtForm::QtForm() {
+    [[maybe_unused]] static const bool announced =
+        (QAccessible::installFactory(accessibleForm), true);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+}
+
+QMenuBar* QtForm::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+std::unique_ptr<ControlPeer> QtForm::makeClientArea() {
+    auto client = std::make_unique<QtClientArea>(*this);
+    client_ = client.get();
+    layout()->addWidget(client_);
+    client_->setAutoFillBackground(true);
+    return client;
+}
+
+void QtForm::setUtf8Caption(std::string_view caption) {
+    setWindowTitle(toQString(caption));
+}
+
+void QtForm::moveTo(int left, int top) {
+    designedPosition_ = QPoint(left, top);
+    move(designedPosition_);
+}
+
+void QtForm::setClientSize(int width, int height) {
+    client_->setFixedSize(width, height);
+}
+
+void QtForm::setBorderStyle(TFormBorderStyle style) {
+    layout()->setSizeConstraint(style == bsSingle ? QLayout::SetFixedSize
+                                                  : QLayout::SetDefaultConstraint);
+}
+
+void QtForm::setBorderIcons(int borderIcons) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons & biMaximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void QtForm::setFaceColor(TColor color) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, toQColor(color, palette));
+    client_->setPalette(palette);
+}
+
+// The controls take the form's font; the menu bar keeps the desktop's menu font.
+void QtForm::useFont(const TFont& font) {
+    if (testAttribute(Qt::WA_WState_Polished))
+        applyFont(*client_, font, QPalette::WindowText);
+    else
+        unappliedFont_ = font;
+}
+
+// Polished as it is first shown, before its controls are.
+bool QtForm::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && unappliedFont_) {
+        applyFont(*client_, *unappliedFont_, QPalette::WindowText);
+        unappliedFont_.reset();
+    }
+    return QWidget::event(event);
+}
+
+void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(&dynamic_cast<QWidget&>(*chain[i - 1]),
+                             &dynamic_cast<QWidget&>(*chain[i]));
+}
+
+std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
+                                                     TShortCut shortCut) {
+    return std::make_unique<QtMenuItem>(
+        QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));
+}
+
+void QtForm::useIconOnceShown(const std::string& iconFile) {
+    setIconOnceShown(*this, iconFile);
+}
+
+// Placed before showing, as a window manager honours a program's position only then, and
+// again after, when some platforms first know the frame.
+void QtForm::showWindow() {
+    create();
+    placeOnScreen();
+    show();
+    placeOnScreen();
+    activateWindow();
+    raise();
+}
+
+// A window partly off its screen stays there: the position is the program's own.
+void QtForm::placeOnScreen() {
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen->availableGeometry();
+    const ScreenPoint place =
+        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
+                    {area.x(), area.y(), area.width(), area.height()});
+    move(place.x, place.y);
+}

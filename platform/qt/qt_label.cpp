@@ -1,0 +1,33 @@
+#include "platform/qt/qt_label.h"
+
+#include "platform/qt/text_copy_menu.h"
+
+#include <QContextMenuEvent>
+
+QtLabel::QtLabel(ControlPeer& parent)
+    : WidgetPeer(parent, QPalette::WindowText) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+bool QtLabel::event(QEvent* event) {
+    const bool mouseArrives = event->type() == QEvent::Enter ||
+                              event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::ContextMenu;
+    if (mouseArrives && selectable_ && !(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Qt gives a mouse-selectable label click focus; a click must not take it from a field.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    return QLabel::event(event);
+}
+
+void QtLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!selectable_) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    openTextCopyMenu(*this, event->globalPos());
+    event->accept();
+}

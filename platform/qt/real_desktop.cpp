@@ -1,0 +1,42 @@
+#include "platform/qt/real_desktop.h"
+
+#include "platform/application.h"
+#include "platform/bare_name.h"
+#include "platform/process_folders.h"
+#include "platform/qt/error_sound.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/shell.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+void RealDesktop::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+    runMessageBox(title, text, icon);
+}
+
+void RealDesktop::errorSound() {
+    playErrorSound();
+}
+
+void RealDesktop::open(const std::string& bareName) {
+    const auto target = ShellLocate(bareName);
+    if (!target)
+        return;
+    const QString path = QString::fromStdString(target->path.string());
+    if (target->action == BareNameTarget::Action::Start)
+        QProcess::startDetached(path, {});
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// Linux has no help viewer that takes a context number; the closest is to open the help
+// file itself with the desktop's viewer for it, which shows its beginning (context 0).
+void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
+}
+
+std::unique_ptr<Desktop> makeRealDesktop() {
+    return std::make_unique<RealDesktop>();
+}

@@ -1,0 +1,20 @@
+#include "platform/qt/text_copy_menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+
+void openTextCopyMenu(QLabel& label, const QPoint& globalPosition) {
+    auto* menu = new QMenu(&label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own wording for these actions, so that its translations name them.
+    QAction* copy =
+        menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), &label,
+                        [&label] { QApplication::clipboard()->setText(label.selectedText()); });
+    copy->setEnabled(label.hasSelectedText());
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), &label,
+                    [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
+    menu->popup(globalPosition);
+}

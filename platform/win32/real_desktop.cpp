@@ -1,0 +1,65 @@
+#include "platform/desktop.h"
+
+#include "platform/shell.h"
+#include "platform/win32/program_folder.h"
+#include "platform/win32/wide_text.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace {
+
+// The system's message boxes, modal to the window that was active.
+class Win32Desktop final : public Desktop {
+public:
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
+        const HWND owner = GetActiveWindow();
+        MessageBoxW(owner, widen(text).c_str(), widen(title).c_str(),
+                    MB_OK | (icon == MessageIcon::Error ? MB_ICONERROR : 0) |
+                        (owner ? 0 : MB_TASKMODAL));
+    }
+
+    void errorSound() override { MessageBeep(MB_ICONERROR); }
+
+    // A program found is started, a document opened with its registered viewer; the shell
+    // is handed the absolute path found, never the bare name.
+    void open(const std::string& bareName) override {
+        if (const auto target = ShellLocate(bareName))
+            shellOpen(target->path.wstring());
+    }
+
+    // A WinHelp file goes to the help viewer at `context`; any other help file (the user
+    // guide) opens with its registered viewer, at its beginning.
+    void showHelp(const std::string& helpFile, int context) override {
+        const std::wstring file = besideProgram(widen(helpFile));
+        if (endsWithHlp(file))
+            WinHelpW(GetActiveWindow(), file.c_str(), HELP_CONTEXT,
+                     static_cast<ULONG_PTR>(context));
+        else
+            shellOpen(file);
+    }
+
+private:
+    static bool endsWithHlp(const std::wstring& file) {
+        return file.size() > 4 && CompareStringOrdinal(file.c_str() + file.size() - 4, -1, L".hlp",
+                                                       -1, TRUE) == CSTR_EQUAL;
+    }
+
+    static void shellOpen(const std::wstring& file) {
+        SHELLEXECUTEINFOW request{};
+        request.cbSize = sizeof request;
+        request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+        request.hwnd = GetActiveWindow();
+        request.lpVerb = L"open";
+        request.lpFile = file.c_str();
+        request.nShow = SW_RESTORE;
+        ShellExecuteExW(&request);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Desktop> makeRealDesktop() {
+    return std::make_unique<Win32Desktop>();
+}

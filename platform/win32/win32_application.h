@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/peers.h"
+
+#include <windows.h>
+
+class Win32Application final : public ApplicationPeer {
+public:
+    ProgramPath initialize(std::vector<std::string> arguments) override;
+    void run() override;
+};
+
+// Runs one message as the event loop does: a form's keys first (Tab, shortcuts), then the
+// control's. Tests that drive the window pump their messages through it.
+void dispatchMessage(MSG& message);

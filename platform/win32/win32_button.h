@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/win32/child_window.h"
+
+class TButton;
+
+// A BUTTON pressed by Enter or Space on the key press, never on a release, and by the mouse.
+class Win32Button final : public ChildPeer<ButtonPeer> {
+public:
+    Win32Button(TButton& owner, ControlPeer& parent);
+    ~Win32Button() override;
+
+    void setUtf8Caption(std::string_view caption) override;
+    void useCursor(TCursor cursor) override { cursor_ = cursor; }
+    void notified(WORD code) override;
+
+private:
+    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TButton& owner_;
+    TCursor cursor_ = crDefault;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/win32/child_window.h"
+
+class TLabeledEdit;
+
+// An EDIT control whose typed characters (WM_CHAR) go through the field's OnKeyPress.
+class Win32Edit final : public ChildPeer<EditPeer> {
+public:
+    Win32Edit(TLabeledEdit& owner, ControlPeer& parent);
+    ~Win32Edit() override;
+
+    std::string utf8Text() const override;
+    void setUtf8Text(std::string_view text) override;
+    void selectWhole() override;
+    void nameBy(LabelPeer&) override {}
+    HBRUSH colours(HDC dc) override;
+
+private:
+    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+
+    TLabeledEdit& owner_;
+};

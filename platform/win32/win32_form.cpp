@@ -1,0 +1,285 @@
+#include "platform/win32/win32_form.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/main_menu.h"
+#include "platform/win32/container.h"
+#include "platform/win32/focus_cause.h"
+#include "platform/win32/wide_text.h"
+#include "platform/window_place.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+namespace {
+
+constexpr WORD firstCommand = 1000;
+
+// The form's C++ class name, as the window class: the original platform names a form's
+// window class after the form's class.
+std::wstring className(const TForm& form) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status), std::free);
+    return widen(status == 0 && name ? name.get() : "TForm");
+}
+
+const wchar_t* registeredClass(const std::wstring& name, WNDPROC procedure) {
+    static std::set<std::wstring> registered;
+    auto [at, isNew] = registered.insert(name);
+    if (isNew) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = at->c_str();
+        RegisterClassExW(&windowClass);
+    }
+    return at->c_str();
+}
+
+} // namespace
+
+Win32Form::Win32Form(TForm& owner)
+    : owner_(owner) {}
+
+Win32Form::~Win32Form() {
+    if (hwnd_ && IsWindow(hwnd_)) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (table_)
+        DestroyAcceleratorTable(table_);
+}
+
+HWND Win32Form::handle() {
+    if (!hwnd_) {
+        hwnd_ = CreateWindowExW(0, registeredClass(className(owner_), procedure), L"", style_,
+                                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    return hwnd_;
+}
+
+Win32Form* Win32Form::of(HWND hwnd) {
+    return hwnd ? reinterpret_cast<Win32Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+std::unique_ptr<ControlPeer> Win32Form::makeClientArea() {
+    auto client = std::make_unique<Container>([this] { return handle(); });
+    client_ = client.get();
+    return client;
+}
+
+void Win32Form::setUtf8Caption(std::string_view caption) {
+    SetWindowTextW(handle(), widen(caption).c_str());
+}
+
+void Win32Form::moveTo(int left, int top) {
+    left_ = left;
+    top_ = top;
+    fitFrame();
+}
+
+void Win32Form::setClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    fitFrame();
+}
+
+void Win32Form::setBorderStyle(TFormBorderStyle style) {
+    style_ =
+        style == bsSingle ? style_ & ~static_cast<DWORD>(WS_THICKFRAME) : style_ | WS_THICKFRAME;
+    applyStyle();
+}
+
+void Win32Form::setBorderIcons(int borderIcons) {
+    style_ &= ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (borderIcons & biSystemMenu)
+        style_ |= WS_SYSMENU;
+    if (borderIcons & biMinimize)
+        style_ |= WS_MINIMIZEBOX;
+    if (borderIcons & biMaximize)
+        style_ |= WS_MAXIMIZEBOX;
+    applyStyle();
+}
+
+void Win32Form::setFaceColor(TColor color) {
+    handle();
+    client_->setFace(colourRef(color));
+}
+
+std::unique_ptr<MenuItemPeer> Win32Form::addMenuBarItem(TMenuItem& item, std::string_view caption,
+                                                        TShortCut shortCut) {
+    HMENU dropDown = CreatePopupMenu();
+    AppendMenuW(menuBar(), MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), widen(caption).c_str());
+    // The bar item's shortcut has a command that runs the item's (empty) OnClick.
+    const WORD command = addCommand(item, shortCut);
+    DrawMenuBar(handle());
+    return std::make_unique<Win32MenuItem>(*this, dropDown, command);
+}
+
+HMENU Win32Form::menuBar() {
+    if (!bar_) {
+        bar_ = CreateMenu();
+        SetMenu(handle(), bar_);
+        fitFrame();
+    }
+    return bar_;
+}
+
+WORD Win32Form::addCommand(TMenuItem& item, TShortCut shortCut) {
+    commands_.push_back(&item);
+    const auto command = static_cast<WORD>(firstCommand + commands_.size() - 1);
+    if (shortCut != 0) {
+        accelerators_.push_back(acceleratorOf(shortCut, command));
+        if (table_)
+            DestroyAcceleratorTable(table_);
+        table_ =
+            CreateAcceleratorTableW(accelerators_.data(), static_cast<int>(accelerators_.size()));
+    }
+    return command;
+}
+
+// The first showing follows the start-up request (maximised or minimised), as on the
+// original platform.
+void Win32Form::showWindow() {
+    placeOnScreen();
+    ShowWindow(handle(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
+    shown_ = true;
+    SetForegroundWindow(hwnd_);
+    UpdateWindow(hwnd_);
+}
+
+// The window only hides: the application destroys it with the form. The main form's
+// closing ends the event loop.
+void Win32Form::closeWindow() {
+    SendMessageW(handle(), WM_CLOSE, 0, 0);
+}
+
+void Win32Form::activate() {
+    if (GetActiveWindow() != hwnd_)
+        SetActiveWindow(hwnd_);
+}
+
+void Win32Form::applyStyle() {
+    SetWindowLongPtrW(handle(), GWL_STYLE, static_cast<LONG_PTR>(style_));
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    fitFrame();
+}
+
+int Win32Form::scaled(int pixels) {
+    return MulDiv(pixels, static_cast<int>(dotsPerInch(handle())), 96);
+}
+
+void Win32Form::fitFrame() {
+    RECT frame{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
+    AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch(handle()));
+    const bool placed = left_ != CW_USEDEFAULT;
+    SetWindowPos(hwnd_, nullptr, placed ? scaled(left_) : 0, placed ? scaled(top_) : 0,
+                 frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (placed ? 0 : SWP_NOMOVE));
+    client_->handle();
+    client_->place(0, 0, clientWidth_, clientHeight_);
+}
+
+// The designed place, moved as little as needed for the whole frame to fit the work area of
+// the monitor it opens on.
+void Win32Form::placeOnScreen() {
+    if (left_ == CW_USEDEFAULT)
+        return;
+    RECT frame;
+    GetWindowRect(handle(), &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const ScreenPoint place = placeInside(
+        {scaled(left_), scaled(top_), frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Form::tab(bool forward) {
+    if (TWinControl* next = owner_.focusRules().next(forward))
+        next->peer().takeFocus();
+    return true;
+}
+
+bool Win32Form::preTranslate(MSG& message) {
+    if (table_ && TranslateAcceleratorW(hwnd_, table_, &message))
+        return true;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
+        return tab(!(GetKeyState(VK_SHIFT) & 0x8000));
+    // The Tab character of a key that was taken above, or of a held Tab.
+    return message.message == WM_CHAR && message.wParam == L'\t';
+}
+
+LRESULT CALLBACK Win32Form::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Win32Form* self = of(hwnd))
+        return self->handleMessage(message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        const WORD command = LOWORD(wParam);
+        if (lParam == 0 && command >= firstCommand && command < firstCommand + commands_.size()) {
+            commands_[command - firstCommand]->Click();
+            return 0;
+        }
+        break;
+    }
+    case WM_ACTIVATE:
+        // Coming back, the active control takes its focus back; no OnEnter runs for it.
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            const FocusCauseScope returning(FocusCause::Returning);
+            TWinControl* active = owner_.ActiveControl();
+            if (active && active->CanFocus())
+                active->peer().takeFocus();
+            else
+                SetFocus(hwnd_);
+        }
+        return 0;
+    case WM_HELP:
+        // F1 in an open menu (the drop-down or the window menu): context help.
+        if (reinterpret_cast<const HELPINFO*>(lParam)->iContextType == HELPINFO_MENUITEM)
+            ContextHelpInMenu();
+        return TRUE;
+    case WM_CLOSE:
+        ShowWindow(hwnd_, SW_HIDE);
+        if (Application && Application->MainForm() == &owner_)
+            PostQuitMessage(0);
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        EnumChildWindows(
+            hwnd_,
+            [](HWND child, LPARAM) -> BOOL {
+                if (ChildWindow* window = ChildWindow::of(child))
+                    window->rescale();
+                return TRUE;
+            },
+            0);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/peers.h"
+#include "platform/win32/win32_menu.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class Container;
+class TForm;
+
+// A top-level window whose class is named after the form's class ("TForm1"), with a
+// menu bar and its accelerators. Its handle is made on first use, once the form's own
+// class is being built.
+class Win32Form final : public FormPeer, public MenuOwner {
+public:
+    explicit Win32Form(TForm& owner);
+    ~Win32Form() override;
+
+    HWND handle() override;
+    static Win32Form* of(HWND hwnd);
+
+    std::unique_ptr<ControlPeer> makeClientArea() override;
+    void setUtf8Caption(std::string_view caption) override;
+    void moveTo(int left, int top) override;
+    void setClientSize(int width, int height) override;
+    void setBorderStyle(TFormBorderStyle style) override;
+    void setBorderIcons(int borderIcons) override;
+    void setFaceColor(TColor color) override;
+    void useFont(const TFont&) override {}
+    void setTabChain(const std::vector<ControlPeer*>&) override {}
+    std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
+                                                 TShortCut shortCut) override;
+    void showWindow() override;
+    void closeWindow() override;
+    // The window class has the program's own icon (resource 1).
+    void useIconOnceShown(const std::string&) override {}
+    void activate() override;
+
+    // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window
+    // handles before the control the key is meant for; true when `message` was used.
+    bool preTranslate(MSG& message);
+    WORD addCommand(TMenuItem& item, TShortCut shortCut) override;
+    HMENU menuBar();
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void applyStyle();
+    void fitFrame();
+    void placeOnScreen();
+    bool tab(bool forward);
+    int scaled(int pixels);
+
+    TForm& owner_;
+    HWND hwnd_ = nullptr;
+    Container* client_ = nullptr;
+    DWORD style_ = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_THICKFRAME | WS_SYSMENU |
+                   WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    int left_ = CW_USEDEFAULT, top_ = CW_USEDEFAULT, clientWidth_ = 0, clientHeight_ = 0;
+    HMENU bar_ = nullptr;
+    std::vector<TMenuItem*> commands_;
+    std::vector<ACCEL> accelerators_;
+    HACCEL table_ = nullptr;
+    bool shown_ = false;
+};

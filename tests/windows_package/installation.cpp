@@ -1,0 +1,96 @@
+#include "installation.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <cwchar>
+
+namespace {
+
+constexpr const wchar_t* uninstallKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tamrel";
+constexpr DWORD view64 = RRF_SUBKEY_WOW6464KEY;
+
+std::wstring knownFolder(REFKNOWNFOLDERID folder) {
+    PWSTR path = nullptr;
+    std::wstring result;
+    if (SUCCEEDED(SHGetKnownFolderPath(folder, 0, nullptr, &path)))
+        result = path;
+    CoTaskMemFree(path);
+    return result;
+}
+
+} // namespace
+
+std::wstring installFolder() {
+    return knownFolder(FOLDERID_ProgramFiles) + L"\\Tamrel";
+}
+
+std::wstring shortcutPath() {
+    return knownFolder(FOLDERID_CommonPrograms) + L"\\Расчет индекса интоксикации Каль-Калифа.lnk";
+}
+
+std::wstring shortcutTarget(const std::wstring& shortcut) {
+    std::wstring target;
+    HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t path[MAX_PATH] = {};
+    if (SUCCEEDED(result))
+        result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&link));
+    if (SUCCEEDED(result))
+        result = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    if (SUCCEEDED(result))
+        result = file->Load(shortcut.c_str(), STGM_READ);
+    if (SUCCEEDED(result))
+        result = link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH);
+    if (file)
+        file->Release();
+    if (link)
+        link->Release();
+    CoUninitialize();
+    if (FAILED(result)) {
+        wchar_t reason[64];
+        swprintf(reason, 64, L"(unreadable shortcut: HRESULT 0x%08lX)",
+                 static_cast<unsigned long>(result));
+        return reason;
+    }
+    return path;
+}
+
+std::optional<std::wstring> uninstallText(const wchar_t* name) {
+    DWORD bytes = 0;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ | view64, nullptr,
+                     nullptr, &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::wstring text(bytes / sizeof(wchar_t), L'\0');
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ | view64, nullptr,
+                     text.data(), &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    text.resize(bytes / sizeof(wchar_t) - 1); // the terminating null
+    return text;
+}
+
+std::optional<DWORD> uninstallNumber(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD bytes = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_DWORD | view64, nullptr,
+                     &value, &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+bool uninstallEntryExists() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) !=
+        ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+bool fileExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}

@@ -15,13 +15,7 @@ shoot() {
     output=$2
     QT_SCALE_FACTOR=$scale LC_ALL=ru_RU.UTF-8 "$program" &
     pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-        [ -z "$window" ] || break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "no window from $program" >&2; exit 1; }
+    window=$("$docs/../scripts/window-of" "$pid")
     xdotool windowfocus --sync "$window"
     for share in 65 4 1 0 0 6 22 2; do
         xdotool type --delay 20 "$share"

@@ -1,6 +1,7 @@
 // The window's design: every control with its place, size, font, colour and caption, the
 // tab order and the menu, at 96 dots per inch.
 #include "ui/Unit1.h"
+#include "ui/field_places.h"
 
 #include "leukogram/field_table.h"
 #include "leukogram/window_texts.h"
@@ -8,25 +9,6 @@
 #include <string>
 
 namespace {
-
-struct FieldPlace {
-    int left, top, width, labelWidth;
-};
-
-constexpr std::array<FieldPlace, 8> fieldPlaces{{
-    {8, 24, 51, 108},
-    {8, 64, 50, 100},
-    {8, 104, 50, 33},
-    {8, 152, 50, 67},
-    {136, 24, 50, 74},
-    {136, 64, 50, 60},
-    {136, 104, 50, 69},
-    {136, 152, 50, 75},
-}};
-
-constexpr int fieldHeight = 24;
-constexpr int fieldLabelHeight = 13;
-constexpr int fieldLabelSpacing = 3;
 
 TFont designFont(int height, bool bold, bool underline, TColor color) {
     return TFont{"MS Sans Serif", height, bold, underline, color};

@@ -5,16 +5,28 @@
 #include <chrono>
 #include <stdexcept>
 
-StartSample measureStart(MapWatch& watch, const std::string& program) {
-    constexpr std::chrono::seconds mapTimeout{30};
+namespace {
+double millisecondsBetween(WindowWatch::Clock::time_point from, WindowWatch::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+} // namespace
+
+PaintedStart measureStart(WindowWatch& watch, const std::vector<std::string>& command,
+                          const std::vector<std::string>& additions) {
+    constexpr std::chrono::seconds timeout{30};
     try {
-        const auto started = std::chrono::steady_clock::now();
-        ChildProcess child(program);
-        const auto mapped = watch.waitForWindowOf(child, mapTimeout);
-        const long peakKiB = child.endAndGetPeakKiB();
-        return {std::chrono::duration<double, std::milli>(mapped - started).count(),
-                static_cast<double>(peakKiB) / 1024.0};
+        const auto started = WindowWatch::Clock::now();
+        ChildProcess child(command, ChildProcess::Output::discarded, additions);
+        const auto mapped = watch.waitForMap(child, timeout);
+        const long kibAtMap = child.peakKiBSoFar();
+        const auto painted = watch.waitForCompletePaint(child, timeout);
+        const long kibAtPaint = child.peakKiBSoFar();
+        const double cpuToPaint = child.cpuMillisecondsSoFar();
+        child.end();
+        return {millisecondsBetween(started, mapped), millisecondsBetween(started, painted),
+                cpuToPaint, static_cast<double>(kibAtMap) / 1024.0,
+                static_cast<double>(kibAtPaint) / 1024.0};
     } catch (const std::exception& error) {
-        throw std::runtime_error(program + ": " + error.what());
+        throw std::runtime_error(command[0] + ": " + error.what());
     }
 }

@@ -1,9 +1,19 @@
 #pragma once
 
-#include "map_watch.h"
-#include "start_comparison.h"
+#include "window_watch.h"
 
 #include <string>
+#include <vector>
 
-// Starts the program, waits for its window to be mapped, then ends it.
-StartSample measureStart(MapWatch& watch, const std::string& program);
+struct PaintedStart {
+    double millisecondsToMap;
+    double millisecondsToPaint;    // to the first complete paint of the window
+    double cpuMillisecondsToPaint; // of all its threads, until that paint
+    double mebibytesAtMap;         // peak resident memory so far, at each moment
+    double mebibytesAtPaint;
+};
+
+// Starts the program with the environment additions ("NAME=value"), waits for its window to
+// be mapped and completely painted, then ends it.
+PaintedStart measureStart(WindowWatch& watch, const std::vector<std::string>& command,
+                          const std::vector<std::string>& additions = {});

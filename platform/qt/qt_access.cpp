@@ -18,8 +18,8 @@ QPushButton& qtButton(const TButton& button) {
     return dynamic_cast<QPushButton&>(button.peer());
 }
 
-QMainWindow& qtWindow(const TForm& form) {
-    return dynamic_cast<QMainWindow&>(form.peer());
+QtForm& qtWindow(const TForm& form) {
+    return dynamic_cast<QtForm&>(form.peer());
 }
 
 QAction& qtAction(const TMenuItem& item) {

@@ -5,11 +5,11 @@
 #include "platform/label.h"
 #include "platform/labeled_edit.h"
 #include "platform/main_menu.h"
+#include "platform/qt/qt_form.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -19,7 +19,7 @@ QWidget& qtWidget(const TControl& control);
 QLabel& qtLabel(const TLabel& label);
 QLineEdit& qtEdit(const TLabeledEdit& edit);
 QPushButton& qtButton(const TButton& button);
-QMainWindow& qtWindow(const TForm& form);
+QtForm& qtWindow(const TForm& form);
 QAction& qtAction(const TMenuItem& item);
 // The drop-down of a bar item; nullptr for an item inside a drop-down.
 QMenu* qtDropDown(const TMenuItem& item);

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +57,6 @@ ProgramPath QtApplication::initialize(std::vector<std::string> arguments) {
     // window to the entry's icon and name.
     QGuiApplication::setDesktopFileName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new LeanStyle);
     speakDesktopLanguage();
     return {QCoreApplication::applicationFilePath().toStdString(), "/"};

@@ -25,8 +25,18 @@ QColor toQColor(TColor color, const QPalette& palette) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+namespace {
+// The designed "MS Sans Serif" is not a Linux font; its metric-compatible stand-in is asked for
+// by its own name, so fontconfig resolves one family instead of a substitution.
+QString installedFamily(std::string_view name) {
+    if (name == "MS Sans Serif")
+        return QStringLiteral("Liberation Sans");
+    return toQString(name);
+}
+} // namespace
+
 QFont toQFont(const TFont& font) {
-    QFont result(toQString(font.Name));
+    QFont result(installedFamily(font.Name));
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
     result.setUnderline(font.Underline);

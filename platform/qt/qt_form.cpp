@@ -5,22 +5,49 @@
 #include "platform/qt/window_icon.h"
 #include "platform/window_place.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 class QtClientArea final : public WidgetPeer<QWidget, ControlPeer> {
 public:
-    explicit QtClientArea(QMainWindow& window)
+    explicit QtClientArea(QWidget& window)
         : WidgetPeer(&window, QPalette::WindowText) {}
 };
+
+// A plain widget would be announced as a client area; a form is a window.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<QtForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
 } // namespace
+
+QtForm::QtForm() {
+    [[maybe_unused]] static const bool announced =
+        (QAccessible::installFactory(accessibleForm), true);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+}
+
+QMenuBar* QtForm::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
 
 std::unique_ptr<ControlPeer> QtForm::makeClientArea() {
     auto client = std::make_unique<QtClientArea>(*this);
     client_ = client.get();
-    setCentralWidget(client_);
+    layout()->addWidget(client_);
     client_->setAutoFillBackground(true);
     return client;
 }
@@ -62,7 +89,19 @@ void QtForm::setFaceColor(TColor color) {
 
 // The controls take the form's font; the menu bar keeps the desktop's menu font.
 void QtForm::useFont(const TFont& font) {
-    applyFont(*client_, font, QPalette::WindowText);
+    if (testAttribute(Qt::WA_WState_Polished))
+        applyFont(*client_, font, QPalette::WindowText);
+    else
+        unappliedFont_ = font;
+}
+
+// Polished as it is first shown, before its controls are.
+bool QtForm::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && unappliedFont_) {
+        applyFont(*client_, *unappliedFont_, QPalette::WindowText);
+        unappliedFont_.reset();
+    }
+    return QWidget::event(event);
 }
 
 void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
@@ -73,7 +112,8 @@ void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
 
 std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                      TShortCut shortCut) {
-    return std::make_unique<QtMenuItem>(QtMenuItem::barItem(*this, item, caption, shortCut));
+    return std::make_unique<QtMenuItem>(
+        QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));
 }
 
 void QtForm::useIconOnceShown(const std::string& iconFile) {

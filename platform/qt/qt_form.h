@@ -2,11 +2,20 @@
 
 #include "platform/peers.h"
 
-#include <QMainWindow>
+#include <QWidget>
 
-class QtForm final : public QMainWindow, public FormPeer {
+#include <optional>
+
+class QMenuBar;
+
+// A plain widget with the menu bar above the client area, announced to screen readers as a
+// window.
+class QtForm final : public QWidget, public FormPeer {
 public:
-    QtForm() = default;
+    QtForm();
+
+    // The menu bar, made when first asked for.
+    QMenuBar* menuBar();
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view caption) override;
@@ -15,6 +24,9 @@ public:
     void setBorderStyle(TFormBorderStyle style) override;
     void setBorderIcons(int borderIcons) override;
     void setFaceColor(TColor color) override;
+    // The controls without a font of their own take this one. It reaches them when the form
+    // is first shown, so that a control given its own font right after it was made never lays
+    // out its text in this one (which would load a face nothing draws).
     void useFont(const TFont& font) override;
     void setTabChain(const std::vector<ControlPeer*>& chain) override;
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
@@ -24,9 +36,14 @@ public:
     void useIconOnceShown(const std::string& iconFile) override;
     void activate() override { activateWindow(); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void placeOnScreen();
 
     QPoint designedPosition_;
     QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::optional<TFont> unappliedFont_;
 };

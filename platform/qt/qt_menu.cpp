@@ -5,7 +5,6 @@
 #include "platform/qt/qt_conversions.h"
 
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -35,9 +34,9 @@ protected:
 
 } // namespace
 
-QtMenuItem QtMenuItem::barItem(QMainWindow& form, TMenuItem& item, std::string_view caption,
-                               TShortCut shortCut) {
-    QMenu* dropDown = form.menuBar()->addMenu(toQString(caption));
+QtMenuItem QtMenuItem::barItem(QWidget& form, QMenuBar& bar, TMenuItem& item,
+                               std::string_view caption, TShortCut shortCut) {
+    QMenu* dropDown = bar.addMenu(toQString(caption));
     dropDown->installEventFilter(new ContextHelpInDropDown(dropDown));
     // The bar item's own action opens the drop-down; its shortcut gets an action of its own.
     auto* shortCutAction = new QAction(&form);

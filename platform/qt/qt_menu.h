@@ -4,15 +4,16 @@
 
 class QAction;
 class QMenu;
-class QMainWindow;
+class QMenuBar;
+class QWidget;
 
 // An item of the form's menu bar or of a drop-down: a QAction, and for a bar item its
 // QMenu. Qt owns both; they live as long as the form's window.
 class QtMenuItem final : public MenuItemPeer {
 public:
     // F1 in its drop-down asks for context help instead of running the help command.
-    static QtMenuItem barItem(QMainWindow& form, TMenuItem& item, std::string_view caption,
-                              TShortCut shortCut);
+    static QtMenuItem barItem(QWidget& form, QMenuBar& bar, TMenuItem& item,
+                              std::string_view caption, TShortCut shortCut);
 
     std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
                                       TShortCut shortCut) override;

@@ -83,6 +83,13 @@ TEST_F(ScreenReader, AnnouncesTheWindowByTheNameOfItsDesktopEntry) {
     EXPECT_EQ(accessibleName(&qtWindow(*form)), desktopEntryName());
 }
 
+TEST_F(ScreenReader, PresentsTheFormAsAWindowHoldingItsMenuBar) {
+    QAccessibleInterface* window = accessible(&qtWindow(*form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_NE(accessibleChild(&qtWindow(*form), qtWindow(*form).menuBar()), nullptr);
+}
+
 TEST_F(ScreenReader, NamesEveryFieldByTheCaptionAboveIt) {
     for (std::size_t i = 0; i < fields().size(); ++i) {
         SCOPED_TRACE(i + 1);

@@ -1,6 +1,10 @@
 #include "test_form.h"
 
+#include "platform/label.h"
+#include "platform/panel.h"
+
 #include <QApplication>
+#include <QFontInfo>
 
 #include <functional>
 
@@ -82,5 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   Qt::WindowMaximizeButtonHint,
                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FontCase {
+    const char* name;
+    bool setWhileShown;
+};
+
+class FormFont : public testing::TestWithParam<FontCase> {};
+
+TEST_P(FormFont, ReachesTheControlsWithoutAFontOfTheirOwnAndNoOthers) {
+    ModalWatchdog watchdog;
+    TForm form;
+    form.SetClientSize(300, 200);
+    auto* panel = new TPanel(form.ClientArea());
+    auto* label = new TLabel(panel);
+    label->SetFont({"MS Sans Serif", 13, true, false, clBlue});
+    const TFont formFont{"MS Sans Serif", 17, false, true, clNavy};
+    if (!GetParam().setWhileShown)
+        form.SetFont(formFont);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qtWindow(form)));
+    if (GetParam().setWhileShown)
+        form.SetFont(formFont);
+
+    const QWidget& inheriting = qtWidget(*panel);
+    EXPECT_EQ(inheriting.font().pixelSize(), 17);
+    EXPECT_TRUE(inheriting.font().underline());
+    EXPECT_EQ(QFontInfo(inheriting.font()).family(), "Liberation Sans");
+    EXPECT_EQ(inheriting.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    const QWidget& own = qtWidget(*label);
+    EXPECT_EQ(own.font().pixelSize(), 13);
+    EXPECT_TRUE(own.font().bold());
+    EXPECT_FALSE(own.font().underline());
+    EXPECT_EQ(own.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FormFont,
+                         testing::Values(FontCase{"SetBeforeShowing", false},
+                                         FontCase{"SetWhileShown", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Starts the real program on the X server in DISPLAY, on the session bus in
+# DBUS_SESSION_BUS_ADDRESS, with or without a global-menu registrar there, and checks where
+# the menu is: on a desktop with a registrar it leaves the window (which is then just the
+# client area high), elsewhere it stays in the window above the client area.
+# Usage: dbus-run-session -- global_menu.sh PROGRAM REGISTRAR with|without
+set -eu
+
+program=$1
+registrar=$2
+desktop=$3
+client_height=263
+pids=""
+trap 'for p in $pids; do kill "$p" 2>/dev/null || true; done' EXIT
+
+if [ "$desktop" = with ]; then
+    output=$(mktemp)
+    "$registrar" >"$output" &
+    pids="$!"
+    tries=50
+    until grep -q registered "$output"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "FAIL: the registrar did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    rm -f "$output"
+fi
+
+"$program" 2>/dev/null &
+pids="$pids $!"
+window=$("$(dirname "$0")/../../scripts/window-of" "$!")
+# The menu bar is placed when the window is shown; its first paint has happened by now.
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ "$desktop" = with ] && [ "$HEIGHT" -ne "$client_height" ]; then
+    echo "FAIL: with a registrar the window is $HEIGHT high, the menu is still in it" >&2
+    exit 1
+fi
+if [ "$desktop" = without ] && [ "$HEIGHT" -le "$client_height" ]; then
+    echo "FAIL: without a registrar the window is $HEIGHT high, it shows no menu bar" >&2
+    exit 1
+fi
+echo "ok: $desktop a registrar the window is $HEIGHT high"

@@ -5,6 +5,7 @@
 #include "leukogram/field_table.h"
 #include "leukogram/window_texts.h"
 #include "platform/win32/wide_text.h"
+#include "ui/field_places.h"
 
 #include <windows.h>
 
@@ -17,18 +18,6 @@ namespace {
 struct Place {
     int left, top, width, height;
 };
-
-constexpr std::array<Place, 8> fieldPlaces{{
-    {8, 24, 51, 24},
-    {8, 64, 50, 24},
-    {8, 104, 50, 24},
-    {8, 152, 50, 24},
-    {136, 24, 50, 24},
-    {136, 64, 50, 24},
-    {136, 104, 50, 24},
-    {136, 152, 50, 24},
-}};
-constexpr std::array<int, 8> labelWidths{108, 100, 33, 67, 74, 60, 69, 75};
 
 HFONT font(int height, bool underline = false) {
     return CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, underline, FALSE, DEFAULT_CHARSET,
@@ -125,12 +114,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     child(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, {224, 128, 209, 49}, panel1, link);
     HWND first = nullptr;
     for (std::size_t i = 0; i < fieldPlaces.size(); ++i) {
-        const Place& place = fieldPlaces[i];
-        const HWND edit = child(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                WS_EX_CLIENTEDGE, place, panel1, medium);
+        const FieldPlace& place = fieldPlaces[i];
+        const HWND edit =
+            child(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                  {place.left, place.top, place.width, fieldHeight}, panel1, medium);
         first = first ? first : edit;
+        const int labelTop = place.top - fieldLabelHeight - fieldLabelSpacing;
         child(L"STATIC", widen(leukogram::fields[i].caption), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-              {place.left, place.top - 16, labelWidths[i], 13}, panel1, small);
+              {place.left, labelTop, place.labelWidth, fieldLabelHeight}, panel1, small);
     }
     child(L"BUTTON", L"очистить", WS_TABSTOP | BS_PUSHBUTTON, 0, {8, 6, 432, 57}, panel2, large);
     child(L"BUTTON", L"расчет", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, {8, 5, 433, 58}, panel2,

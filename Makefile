@@ -1,107 +1,83 @@
-# The commands of the README (run, test, package). Each sets the machine up first.
-BUILD_DIR ?= build
+# The commands of the README (run, test, package). Each sets the machine up first; the
+# builds themselves are the presets of CMakePresets.json, which IDEs and
+# `cmake --workflow --preset NAME` use too.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# The prefix the program is built for: its help file's path is compiled in, and the package
-# (built and checked by `make test` too) installs there. Debian packages live under /usr.
+# The prefix the program is built for: its help file's path is compiled in. Debian
+# packages live under /usr.
 PREFIX ?= /usr
-SANITIZE_DIR ?= build-sanitize
-FUZZ_DIR ?= build-fuzz
-WINDOWS_DIR ?= build-windows
 # How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
 FUZZ_SECONDS ?= 600
 
-# Any report ends the run; LeakSanitizer passes over Qt's one-time allocations only.
-SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
-
 # The core's tests on the other targets: each in its own folder, none with the window.
 CORE_TARGETS = core-portable core-aarch64 core-long-double-64 core-mingw
-CORE_ONLY = -G Ninja -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF
-# No test program may run longer than this (qemu and wine have their own limits too).
-CORE_TEST_TIMEOUT ?= 900
 
-.PHONY: deps configure build test run package clean sanitize fuzz windows core-targets $(CORE_TARGETS)
+.PHONY: deps test-deps configure build test run package clean sanitize fuzz windows \
+	core-targets $(CORE_TARGETS)
 
 deps:
-	./scripts/install-deps
+	./scripts/install-deps run
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+test-deps:
+	./scripts/install-deps test
+
+# $(call preset,name,cmake options): configure and build one preset.
+define preset
+	cmake --preset $(1) $(2)
+	cmake --build --preset $(1) -j $(JOBS)
+endef
+
+configure: test-deps
+	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset release -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 	$(MAKE) --no-print-directory core-targets
 	$(MAKE) --no-print-directory windows
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+
+# The program alone, in the release build's folder: no test, no benchmark.
+run: deps
+	$(call preset,program,-DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS))
+	build/app/tamrel
 
 # The core's tests again: on 64-bit integers alone (a Debug build, so the headers' preconditions
 # are asserted too), for 64-bit ARM under qemu, with a long double that is only a double, and
 # for Windows under wine. The digits must be the same on every one.
 core-targets: $(CORE_TARGETS)
 
-# $(call core_tests,folder,cmake options)
-define core_tests
-	cmake -S . -B $(1) $(CORE_ONLY) $(2)
-	cmake --build $(1) -j $(JOBS)
-	ctest --test-dir $(1) --output-on-failure --timeout $(CORE_TEST_TIMEOUT) -j $(JOBS)
-endef
-
-core-portable: deps
-	$(call core_tests,build-core-portable,-DCMAKE_BUILD_TYPE=Debug -DTAMREL_PORTABLE_ARITHMETIC=ON)
-
-core-aarch64: deps
-	$(call core_tests,build-core-aarch64,-DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
-
-core-long-double-64: deps
-	$(call core_tests,build-core-long-double-64,-DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_CXX_FLAGS=-mlong-double-64 -DTAMREL_GTEST_FROM_SOURCE=ON)
-
-# Linked statically, so that wine needs none of mingw's DLLs.
-core-mingw: deps
-	$(call core_tests,build-core-mingw,-DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_EXE_LINKER_FLAGS=-static)
+$(CORE_TARGETS): test-deps
+	$(call preset,$@)
+	ctest --preset $@ -j $(JOBS)
 
 # The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer:
-# the core, the window and the real program under Xvfb. The package tests run none of our code
-# (validators, and a package that would hold the sanitizer build); they run in the release
-# build only.
-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DTAMREL_SANITIZE=ON -DTAMREL_BENCH=OFF
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) \
-		-E '^packaging\.'
+# the core, the window and the real program under Xvfb.
+sanitize: test-deps
+	$(call preset,sanitize)
+	ctest --preset sanitize -j $(JOBS)
 
 # The core's fuzz targets (clang, libFuzzer), all at once for FUZZ_SECONDS each; what they
-# find stays in $(FUZZ_DIR) for the next run.
-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DTAMREL_FUZZ=ON -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF \
-		-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS)
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 6 -L fuzz
+# find stays in build-fuzz for the next run.
+fuzz: test-deps
+	$(call preset,fuzz,-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS))
+	ctest --preset fuzz
 
 # The Windows program (mingw-w64, Release) and its installer
-# $(WINDOWS_DIR)/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
-windows: deps
-	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+# build-windows/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
+windows: test-deps
+	$(call preset,windows)
 
-run: build
-	$(BUILD_DIR)/app/tamrel
-
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian packages, built by dpkg-buildpackage from a copy of this tree in build/deb;
+# the program's package is copied to build/.
+package:
+	./scripts/install-deps package
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" ./scripts/build-deb build/deb
+	cp build/deb/tamrel_*.deb build/
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) build-core-*
+	rm -rf build build-*

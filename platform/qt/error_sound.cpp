@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <dlfcn.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -20,6 +23,32 @@ void silenceAlsa() {
     if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
         setHandler(ignoreAlsaError);
 }
+
+// libcanberra keeps every sound it looks up by name in a file of the user's cache folder
+// (~/.cache/event-sound-cache.tdb.*), whatever the sound's cache-control says, and no
+// setting turns that off; the program keeps nothing between runs. While the sound is asked
+// for, the cache folder is one that cannot exist; the user's is back before anything else
+// runs, so that the programs this one starts inherit it.
+class WithoutSoundCache {
+public:
+    WithoutSoundCache() {
+        if (const char* folder = std::getenv(variable))
+            saved_ = folder;
+        setenv(variable, "/dev/null", 1);
+    }
+    ~WithoutSoundCache() {
+        if (saved_)
+            setenv(variable, saved_->c_str(), 1);
+        else
+            unsetenv(variable);
+    }
+    WithoutSoundCache(const WithoutSoundCache&) = delete;
+    WithoutSoundCache& operator=(const WithoutSoundCache&) = delete;
+
+private:
+    static constexpr const char* variable = "XDG_CACHE_HOME";
+    std::optional<std::string> saved_;
+};
 
 // The few entry points of libcanberra we call, resolved at run time so that neither
 // start-up nor the package pays for the library when no sound is ever made. It lives as
@@ -44,8 +73,10 @@ struct Canberra {
     }
 
     bool playError() const {
-        return context &&
-               play(context, 0, "event.id", "dialog-error", static_cast<char*>(nullptr)) == 0;
+        if (!context)
+            return false;
+        const WithoutSoundCache uncached;
+        return play(context, 0, "event.id", "dialog-error", static_cast<char*>(nullptr)) == 0;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_button.h"
 
 #include "platform/button.h"
+#include "platform/qt/text_copy_menu.h"
 
 #include <QKeyEvent>
 
@@ -23,6 +24,10 @@ void QtButton::useCursor(TCursor cursor) {
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {
+    if (copyLabelSelection(*this, *event)) {
+        event->accept();
+        return;
+    }
     if (!pressesButton(*event)) {
         QPushButton::keyPressEvent(event);
         return;
@@ -40,7 +45,11 @@ void QtButton::keyReleaseEvent(QKeyEvent* event) {
         QPushButton::keyReleaseEvent(event);
 }
 
+// Qt shows the focus mark only once Tab has been used; the keyboard workflow reaches the
+// buttons by Enter, through a handler's SetFocus, and must see the mark there too.
 void QtButton::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::OtherFocusReason)
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
     QPushButton::focusInEvent(event);
     owner_.FocusArrived(focusCause(*event));
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_edit.h"
 
 #include "platform/labeled_edit.h"
+#include "platform/qt/text_copy_menu.h"
 #include "platform/qt/typed_character.h"
 
 #include <QKeyEvent>
@@ -41,6 +42,8 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     } else {
         if (key != 0)
             insert(QString::fromUcs4(&key, 1));
+        else
+            copyLabelSelection(*this, *event);
         event->accept();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -17,4 +18,16 @@ void openTextCopyMenu(QLabel& label, const QPoint& globalPosition) {
     menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), &label,
                     [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
     menu->popup(globalPosition);
+}
+
+bool copyLabelSelection(const QWidget& focused, const QKeyEvent& event) {
+    if (event.key() != Qt::Key_C || event.modifiers() != Qt::ControlModifier)
+        return false;
+    for (const QLabel* label : focused.window()->findChildren<QLabel*>()) {
+        if (label->hasSelectedText()) {
+            QApplication::clipboard()->setText(label->selectedText());
+            return true;
+        }
+    }
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -23,9 +25,13 @@ public:
         if (watched == &window_ && event->type() == QEvent::Paint) {
             window_.removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                const QPixmap icon(iconFile_, "PNG");
+                // Read as PNG, which Qt reads itself: detecting the format would load every
+                // image format plugin, and libjpeg with one, to ask each of them.
+                QImageReader reader(iconFile_, "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage icon = reader.read();
                 if (!icon.isNull())
-                    window_.setWindowIcon(QIcon(icon));
+                    window_.setWindowIcon(QIcon(QPixmap::fromImage(icon)));
                 deleteLater();
             });
         }

@@ -3,14 +3,14 @@
 # finds the program, its entry, icons and metainfo there, that its documentation is where
 # Debian puts it and tells one release history, and that the control fields say what apt
 # needs to install it.
-# Usage: deb_contents.sh OUT PREFIX DATADIR VERSION MAINTAINER
+# Usage: deb_contents.sh OUT DATADIR VERSION CONTROL
 set -eu
 
 out=$1
-prefix=${2#/}
-datadir=$3
-version=$4
-maintainer=$5
+prefix=usr
+datadir=$2
+version=$3
+maintainer=$(sed -n 's/^Maintainer: //p' "$4")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,6 +18,8 @@ trap 'rm -rf "$work"' EXIT
 
 set -- "$out"/tamrel_*.deb
 deb=$1
+[ -f "$out/tamrel-dbgsym_${version}_$(dpkg --print-architecture).deb" ] ||
+    fail "no tamrel-dbgsym package with the program's debugging symbols"
 case $(basename "$deb") in
 tamrel_"$version"_*.deb) ;;
 *) fail "package file $(basename "$deb") does not carry version $version" ;;
@@ -91,15 +93,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Maintainer)" = "$maintainer" ] ||
     fail "Maintainer is '$(field Maintainer)', expected '$maintainer'"
 [ -n "$(field Description)" ] || fail "no Description"
+# An English text writes the range with the full stop and the en dash.
+field Description | grep -qF '0.3–1.5' || fail "Description does not give the range as 0.3–1.5"
 long=$(field Description | awk 'length($0) > 80' | head -n 1)
 [ -z "$long" ] || fail "Description has a line over 80 columns: $long"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2 \
-    qt6-translations-l10n; do
+    fonts-dejavu-core; do
     echo "$depends" | grep -q "\\b$package\\b" || fail "Depends lacks $package: $depends"
 done
 recommends=$(field Recommends)
-for package in libcanberra0 sound-theme-freedesktop; do
+# Only the fields' context menus need Qt's translations.
+for package in libcanberra0 sound-theme-freedesktop qt6-translations-l10n; do
     echo "$recommends" | grep -q "\\b$package\\b" || fail "Recommends lacks $package: $recommends"
 done
 

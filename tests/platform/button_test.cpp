@@ -1,6 +1,7 @@
 #include "test_form.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace {
@@ -86,6 +87,51 @@ TEST_F(Button, TheEnterThatMovedTheFocusHereDoesNotClickOnItsRelease) {
     settle();
     EXPECT_EQ(clicks, 0);
     expectFocusOn(form.button);
+}
+
+// The keyboard workflow ends on a button reached by Enter, through a handler's SetFocus: it
+// must show the focus mark that Tab shows. Drawn on the offscreen platform and compared pixel
+// for pixel; the mark itself must show too.
+class ButtonFocusMark : public FormTest {
+protected:
+    QImage buttonPixels() {
+        settle();
+        return qtWidget(*form.button).grab().toImage();
+    }
+};
+
+TEST_F(ButtonFocusMark, ReachedByEnterIsDrawnAsReachedByTab) {
+    form.third->SetFocus();
+    const QImage unfocused = buttonPixels();
+    form.third->OnKeyPress = [this](TObject*, TKeyChar& key) {
+        if (key == U'\r') {
+            key = 0;
+            form.button->SetFocus();
+        }
+    };
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.button));
+    const QImage byEnter = buttonPixels();
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.third));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.button));
+    const QImage byTab = buttonPixels();
+
+    EXPECT_FALSE(byTab == unfocused) << "Tab shows no focus mark";
+    EXPECT_TRUE(byEnter == byTab) << "Enter shows another button than Tab";
+}
+
+TEST_F(ButtonFocusMark, GivenBySetFocusIsDrawnAsReachedByTab) {
+    form.third->SetFocus();
+    form.button->SetFocus();
+    const QImage bySetFocus = buttonPixels();
+    form.third->SetFocus();
+    settle();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &qtWidget(*form.button));
+    EXPECT_TRUE(bySetFocus == buttonPixels()) << "SetFocus shows another button than Tab";
 }
 
 } // namespace

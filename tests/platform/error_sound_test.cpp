@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
@@ -58,23 +61,67 @@ bool loadable(const char* library) {
 
 // The sound library's ALSA backend with a configuration that knows no device: alsa-lib
 // reports the missing default device, as it does on a machine without a sound card.
-TEST(ErrorSound, WhereNoSoundDeviceExistsWritesNothingOnStandardError) {
-    if (!loadable("libcanberra.so.0") || !loadable("libasound.so.2"))
-        GTEST_SKIP() << "libcanberra or alsa-lib is not installed";
-    char config[] = "/tmp/no-sound-device-XXXXXX";
-    const int descriptor = mkstemp(config);
-    ASSERT_GE(descriptor, 0);
-    close(descriptor);
-    setenv("CANBERRA_DRIVER", "alsa", 1);
-    setenv("ALSA_CONFIG_PATH", config, 1);
+class NoSoundDevice : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!loadable("libcanberra.so.0") || !loadable("libasound.so.2"))
+            GTEST_SKIP() << "libcanberra or alsa-lib is not installed";
+        char config[] = "/tmp/no-sound-device-XXXXXX";
+        const int descriptor = mkstemp(config);
+        ASSERT_GE(descriptor, 0);
+        close(descriptor);
+        config_ = config;
+        setenv("CANBERRA_DRIVER", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", config, 1);
+    }
+    void TearDown() override {
+        if (!config_.empty())
+            std::filesystem::remove(config_);
+    }
 
+private:
+    std::string config_;
+};
+
+TEST_F(NoSoundDevice, WritesNothingOnStandardError) {
     StandardErrorCapture capture;
     playErrorSound();
     playErrorSound();
-    const std::string written = capture.written();
-    std::remove(config);
+    EXPECT_EQ(capture.written(), "");
+}
 
-    EXPECT_EQ(written, "");
+// What is in `root` besides the folders `kept`.
+std::string written(const std::filesystem::path& root,
+                    std::initializer_list<std::filesystem::path> kept) {
+    std::string paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (!entry.is_directory() ||
+            std::find(kept.begin(), kept.end(), entry.path()) == kept.end())
+            paths += entry.path().string() + " ";
+    return paths;
+}
+
+// The program keeps nothing between runs: the sound library's cache of looked-up sounds
+// (a file in the user's cache folder) stays off, whether the cache folder is set or is
+// the home folder's. The programs started afterwards see the user's setting again.
+TEST_F(NoSoundDevice, WritesNothingIntoTheHomeOrCacheFolder) {
+    char root[] = "/tmp/empty-home-XXXXXX";
+    ASSERT_NE(mkdtemp(root), nullptr);
+    const std::filesystem::path home = std::filesystem::path(root) / "home";
+    const std::filesystem::path cache = std::filesystem::path(root) / "cache";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(cache);
+    setenv("HOME", home.c_str(), 1);
+
+    unsetenv("XDG_CACHE_HOME");
+    playErrorSound();
+    EXPECT_EQ(std::getenv("XDG_CACHE_HOME"), nullptr);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    playErrorSound();
+    EXPECT_STREQ(std::getenv("XDG_CACHE_HOME"), cache.c_str());
+
+    EXPECT_EQ(written(root, {home, cache}), "");
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

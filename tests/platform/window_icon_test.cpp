@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -34,6 +35,29 @@ TEST_P(WindowIcon, IsSetOnlyAfterTheWindowIsFirstPainted) {
         QTest::qWait(50);
         EXPECT_TRUE(window.windowIcon().isNull());
     }
+}
+
+// The libraries of this process whose path holds `part`.
+std::string loaded(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    std::string found;
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(part) != std::string::npos &&
+            found.find(line.substr(line.rfind(' '))) == std::string::npos)
+            found += line.substr(line.rfind(' '));
+    return found;
+}
+
+// The icon is a PNG, which Qt reads itself: asking every image format plugin whether it
+// can read the file would load them all (and libjpeg with one).
+TEST(WindowIconFormat, IsReadWithoutLoadingAnyImageFormatPlugin) {
+    ASSERT_EQ(loaded("/imageformats/"), "") << "loaded before the test";
+    QMainWindow window;
+    setIconOnceShown(window, TAMREL_TEST_ICON);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }));
+    EXPECT_EQ(loaded("/imageformats/"), "");
+    EXPECT_EQ(loaded("libjpeg"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WindowIcon,

@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <functional>
@@ -123,6 +125,38 @@ TEST_F(WindowTest, DraggingTheMouseOverAResultTextSelectsItWithoutMovingTheFocus
     }
     // No OnEnter ran again: the hint of field 3 is still there.
     EXPECT_EQ(form->Label2->Caption(), hint);
+}
+
+// After a calculation the focus is on "очистить"; before it, in a field. Ctrl+C there
+// copies what the mouse selected in a result text; with nothing selected, a field's own
+// selection is still not copied (the field discards Ctrl+C).
+TEST_F(WindowTest, CtrlCCopiesTheMouseSelectionOfAResultTextWhereverTheFocusIs) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "2"});
+    const QString sentinel = QStringLiteral("before Ctrl+C");
+    QApplication::clipboard()->setText(sentinel);
+    form->LabeledEdit8->SetFocus();
+    ASSERT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(),
+              QStringLiteral("2"));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), sentinel.toStdString())
+        << "the field's own text was copied";
+
+    dragAcross(form->Label1);
+    const QString instruction = qtLabel(*form->Label1).selectedText();
+    ASSERT_FALSE(instruction.isEmpty());
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), instruction.toStdString())
+        << "from the field";
+    expectFocusOn(form->LabeledEdit8);
+
+    click(form->Button1);
+    expectFocusOn(form->Button2);
+    dragAcross(form->Label1);
+    const QString index = qtLabel(*form->Label1).selectedText();
+    ASSERT_TRUE(index.startsWith(QString::fromUtf8("Индекс"))) << index.toStdString();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), index.toStdString())
+        << "from the button";
 }
 
 } // namespace

@@ -58,9 +58,10 @@ bool isJoinedQtOption(std::string_view name) {
            contains(qtOptionsWithJoinedValue, name.substr(0, equals));
 }
 
+// One line, as GNU programs say it, and exit code 2.
 CommandLineAnswer refuse(std::string_view complaint, std::string_view argument) {
     std::string error = "tamrel: ";
-    error.append(complaint).append(": ").append(argument).append("\n\n").append(usage);
+    error.append(complaint).append(" '").append(argument).append("'; try 'tamrel --help'\n");
     return {"", error, 2};
 }
 
@@ -69,6 +70,12 @@ CommandLineAnswer refuse(std::string_view complaint, std::string_view argument) 
 std::optional<CommandLineAnswer> answerCommandLine(std::span<char* const> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        // The end of the options; the program takes no other argument.
+        if (argument == "--") {
+            if (++i == arguments.size())
+                return std::nullopt;
+            return refuse("unexpected argument", arguments[i]);
+        }
         if (argument == "--help")
             return CommandLineAnswer{std::string(usage), "", 0};
         if (argument == "--version")
@@ -76,12 +83,12 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<char* const> argume
         const std::string_view name = optionName(argument);
         if (contains(qtOptionsWithValue, name)) {
             if (++i == arguments.size())
-                return refuse("нет значения / missing value", argument);
+                return refuse("missing value of option", argument);
             continue;
         }
         if (contains(qtFlags, name) || isJoinedQtOption(name))
             continue;
-        return refuse("неизвестный аргумент / unknown argument", argument);
+        return refuse(name.empty() ? "unexpected argument" : "unknown option", argument);
     }
     return std::nullopt;
 }

@@ -20,7 +20,9 @@ struct CommandLineAnswer {
 //   {"-style=fusion"}, {"--reverse"} -> nullopt
 //   {"--help"}                       -> {the usage, "", 0}
 //   {"--version"}                    -> {"tamrel 1.0.0\n", "", 0}
-//   {"--bogus"}, {"file"}            -> {"", what is wrong and the usage, 2}
-//   {"-platform"}                    -> {"", ..., 2} (Qt's option without its value)
+//   {"--"}                           -> nullopt (the end of the options)
+//   {"--bogus"} -> {"", "tamrel: unknown option '--bogus'; try 'tamrel --help'\n", 2}
+//   {"file"}, {"--", "-x"}           -> {"", "tamrel: unexpected argument '…'; try …", 2}
+//   {"-platform"}                    -> {"", "tamrel: missing value of option …", 2}
 // Arguments are taken in order: the first one that settles the outcome decides it.
 std::optional<CommandLineAnswer> answerCommandLine(std::span<char* const> arguments);

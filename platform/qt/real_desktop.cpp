@@ -7,7 +7,10 @@
 #include "platform/qt/process_folders.h"
 #include "platform/qt/qt_conversions.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -31,9 +34,18 @@ void RealDesktop::open(const std::string& bareName) {
 }
 
 // Linux has no help viewer that takes a context number; the closest is to open the help
-// file itself with the desktop's viewer for it, which shows its beginning (context 0).
+// file itself with the desktop's viewer for it, which shows its beginning (context 0). The
+// program run from its build folder, before it is installed, finds the guide of its tree
+// beside itself. A help file that is in neither place is not handed to the viewer.
 void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
+    const QFileInfo installed(toQString(helpFile));
+    const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()), installed.fileName());
+    for (const QFileInfo& file : {installed, beside}) {
+        if (file.isFile()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+            return;
+        }
+    }
 }
 
 std::unique_ptr<Desktop> makeRealDesktop() {

@@ -70,7 +70,8 @@ void expectAnswers(std::initializer_list<CommandLineCase> cases) {
             EXPECT_EQ(a.exitCode, 2);
             EXPECT_EQ(a.out, "");
             EXPECT_TRUE(a.error.starts_with("tamrel: ")) << a.error;
-            EXPECT_TRUE(holdsUsage(a.error)) << a.error;
+            EXPECT_TRUE(a.error.ends_with("; try 'tamrel --help'\n")) << a.error;
+            EXPECT_EQ(a.error.find('\n'), a.error.size() - 1) << "more than one line: " << a.error;
             break;
         }
     }
@@ -90,6 +91,9 @@ TEST(CommandLine, StartsTheWindowWithNoArgumentsOrOnlyQtsOwnOptions) {
         {{"-qmljsdebugger=port:1234"}, Outcome::starts},
         // A value is Qt's even when it looks like an option.
         {{"-platform", "--help"}, Outcome::starts},
+        // The end of the options, as GNU programs take it.
+        {{"--"}, Outcome::starts},
+        {{"-reverse", "--"}, Outcome::starts},
     });
 }
 
@@ -104,13 +108,15 @@ TEST(CommandLine, PrintsTheUsageOrTheVersionAndStopsWithExitCode0) {
     });
 }
 
-TEST(CommandLine, RefusesAnythingElseWithTheUsageOnStandardErrorAndExitCode2) {
+TEST(CommandLine, RefusesAnythingElseWithOneLineOnStandardErrorAndExitCode2) {
     expectAnswers({
         {{"--bogus"}, Outcome::refuses},
         {{"file.txt"}, Outcome::refuses},
         {{"-h"}, Outcome::refuses},
         {{"-"}, Outcome::refuses},
-        {{"--"}, Outcome::refuses},
+        {{"--", "--help"}, Outcome::refuses},
+        {{"--", "file.txt"}, Outcome::refuses},
+        {{"--", "--"}, Outcome::refuses},
         {{"-platform"}, Outcome::refuses},
         {{"-platform=xcb"}, Outcome::refuses},
         {{"-reverse", "extra"}, Outcome::refuses},
@@ -119,9 +125,24 @@ TEST(CommandLine, RefusesAnythingElseWithTheUsageOnStandardErrorAndExitCode2) {
     });
 }
 
-TEST(CommandLine, NamesTheRefusedArgument) {
-    EXPECT_NE(answer({"-reverse", "--colour"}).error.find("--colour"), std::string::npos);
-    EXPECT_NE(answer({"-style"}).error.find("-style"), std::string::npos);
+struct RefusalCase {
+    std::initializer_list<const char*> arguments;
+    const char* line;
+};
+
+TEST(CommandLine, NamesTheRefusedArgumentAndPointsToHelp) {
+    static const RefusalCase cases[] = {
+        {{"--bogus"}, "tamrel: unknown option '--bogus'; try 'tamrel --help'\n"},
+        {{"-reverse", "--colour"}, "tamrel: unknown option '--colour'; try 'tamrel --help'\n"},
+        {{"-h"}, "tamrel: unknown option '-h'; try 'tamrel --help'\n"},
+        {{"file.txt"}, "tamrel: unexpected argument 'file.txt'; try 'tamrel --help'\n"},
+        {{"--", "-h"}, "tamrel: unexpected argument '-h'; try 'tamrel --help'\n"},
+        {{"-style"}, "tamrel: missing value of option '-style'; try 'tamrel --help'\n"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(describe(c.arguments));
+        EXPECT_EQ(answer(c.arguments).error, c.line);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the program with no display at all: --help and --version answer on standard output
-# and exit 0, an unknown option gets the usage on standard error and exit 2. Qt's own options
+# and exit 0, an unknown option gets one line on standard error and exit 2. Qt's own options
 # reach Qt: a -platform that does not exist is what Qt then reports.
 # Usage: command_line.sh PROGRAM VERSION
 set -eu
@@ -33,8 +33,8 @@ grep -q '^Usage: tamrel' "$work/out" || fail "--help printed no English usage"
 run --no-such-option
 [ "$status" -eq 2 ] || fail "an unknown option exited $status, expected 2"
 [ ! -s "$work/out" ] || fail "an unknown option wrote to stdout: $(cat "$work/out")"
-grep -q -- '--no-such-option' "$work/err" || fail "the refusal does not name the option"
-grep -q '^Usage: tamrel' "$work/err" || fail "the refusal gives no usage"
+[ "$(cat "$work/err")" = "tamrel: unknown option '--no-such-option'; try 'tamrel --help'" ] ||
+    fail "an unknown option wrote: $(cat "$work/err")"
 
 # Qt names the platform it was asked for (it needs some display named to say why).
 status=0

@@ -12,7 +12,7 @@ public:
 
 TForm::TForm()
     : focus_(*this)
-    , peer_(backend::makeForm(*this))
+    , peer_(currentBackend().makeForm(*this))
     , client_(std::make_unique<FormClientArea>(focus_, peer_->makeClientArea())) {}
 
 // The menus and controls go before the window they are in.
@@ -52,10 +52,6 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     focus_.setTabOrder(order);
-    std::vector<ControlPeer*> chain;
-    for (TWinControl* control : order)
-        chain.push_back(&control->peer());
-    peer_->setTabChain(chain);
 }
 
 void TForm::Show() {
@@ -65,6 +61,19 @@ void TForm::Show() {
 
 void TForm::Close() {
     peer_->closeWindow();
+}
+
+void TForm::TabPressed(bool forward) {
+    focus_.tab(forward);
+}
+
+void TForm::WindowActivated() {
+    focus_.takeBack();
+}
+
+void TForm::WindowClosed() {
+    if (closed_)
+        closed_();
 }
 
 void TForm::Reactivate() {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_form.h"
 
+#include "platform/form.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_icon.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -28,7 +30,8 @@ QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
 }
 } // namespace
 
-QtForm::QtForm() {
+QtForm::QtForm(TForm& owner)
+    : owner_(owner) {
     [[maybe_unused]] static const bool announced =
         (QAccessible::installFactory(accessibleForm), true);
     auto* frame = new QVBoxLayout(this);
@@ -104,10 +107,19 @@ bool QtForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(&dynamic_cast<QWidget&>(*chain[i - 1]),
-                             &dynamic_cast<QWidget&>(*chain[i]));
+bool QtForm::focusNextPrevChild(bool next) {
+    owner_.TabPressed(next);
+    return true;
+}
+
+void QtForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    owner_.WindowClosed();
+}
+
+void QtForm::focusNoControl() {
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
@@ -116,8 +128,9 @@ std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::strin
         QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));
 }
 
-void QtForm::useIconOnceShown(const std::string& iconFile) {
-    setIconOnceShown(*this, iconFile);
+// The program's icon resource, attached by the backend's build (program.cmake).
+void QtForm::useProgramIconOnceShown() {
+    setIconOnceShown(*this, ":/tamrel.png");
 }
 
 // Placed before showing, as a window manager honours a program's position only then, and

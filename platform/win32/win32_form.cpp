@@ -1,6 +1,5 @@
 #include "platform/win32/win32_form.h"
 
-#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/main_menu.h"
 #include "platform/win32/container.h"
@@ -232,19 +231,15 @@ void Win32Form::setFrame(bool insideWorkArea) {
     client_->place(0, 0, clientWidth_, clientHeight_);
 }
 
-bool Win32Form::tab(bool forward) {
-    if (TWinControl* next = owner_.focusRules().next(forward))
-        next->peer().takeFocus();
-    return true;
-}
-
 bool Win32Form::preTranslate(MSG& message) {
     if (const HACCEL table = acceleratorTable();
         table && TranslateAcceleratorW(hwnd_, table, &message))
         return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
-        return tab(!(GetKeyState(VK_SHIFT) & 0x8000));
+        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000)) {
+        owner_.TabPressed(!(GetKeyState(VK_SHIFT) & 0x8000));
+        return true;
+    }
     // The Tab character of a key that was taken above, or of a held Tab.
     return message.message == WM_CHAR && message.wParam == L'\t';
 }
@@ -269,11 +264,7 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Coming back, the active control takes its focus back; no OnEnter runs for it.
         if (LOWORD(wParam) != WA_INACTIVE) {
             const FocusCauseScope returning(FocusCause::Returning);
-            TWinControl* active = owner_.ActiveControl();
-            if (active && active->CanFocus())
-                active->peer().takeFocus();
-            else
-                SetFocus(hwnd_);
+            owner_.WindowActivated();
         }
         return 0;
     case WM_HELP:
@@ -283,8 +274,7 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CLOSE:
         ShowWindow(hwnd_, SW_HIDE);
-        if (Application && Application->MainForm() == &owner_)
-            PostQuitMessage(0);
+        owner_.WindowClosed();
         return 0;
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

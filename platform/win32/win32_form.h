@@ -30,14 +30,14 @@ public:
     void setBorderIcons(int borderIcons) override;
     void setFaceColor(TColor color) override;
     void useFont(const TFont&) override {}
-    void setTabChain(const std::vector<ControlPeer*>&) override {}
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
     void showWindow() override;
     void closeWindow() override;
     // The window class has the program's own icon (resource 1).
-    void useIconOnceShown(const std::string&) override {}
+    void useProgramIconOnceShown() override {}
     void activate() override;
+    void focusNoControl() override { SetFocus(handle()); }
 
     // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window
     // handles before the control the key is meant for; true when `message` was used.
@@ -53,7 +53,6 @@ private:
     void fitFrame();
     void setFrame(bool insideWorkArea);
     HACCEL acceleratorTable();
-    bool tab(bool forward);
     int scaled(int pixels);
 
     TForm& owner_;

@@ -55,8 +55,22 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
 }
 
 void TForm::Show() {
+    const std::optional<ScreenRectangle> frame = placeOnScreen();
     peer_->showWindow();
+    // Some platforms know the frame around the window only once it is shown.
+    if (peer_->designedFrame() != frame)
+        placeOnScreen();
     focus_.focusFirst();
+}
+
+// A window partly off its screen stays there once shown: the position is the user's then.
+std::optional<ScreenRectangle> TForm::placeOnScreen() {
+    const std::optional<ScreenRectangle> frame = peer_->designedFrame();
+    if (frame) {
+        if (const std::optional<ScreenPoint> place = framePlace(*frame, peer_->screens()))
+            peer_->moveFrameTo(*place);
+    }
+    return frame;
 }
 
 void TForm::Close() {

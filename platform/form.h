@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     void own(std::unique_ptr<TObject> part);
 
 private:
+    // Moves the window as little as needed for its frame to fit the screen it opens on;
+    // returns the frame at the designed place.
+    std::optional<ScreenRectangle> placeOnScreen();
     void modalEnded() override { Reactivate(); }
     void focusNoControl() override { peer_->focusNoControl(); }
 

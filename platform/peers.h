@@ -4,8 +4,10 @@
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/shortcut.h"
+#include "platform/window_place.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +86,7 @@ public:
     // The client area, the parent of the form's top controls; made once.
     virtual std::unique_ptr<ControlPeer> makeClientArea() = 0;
     virtual void setUtf8Caption(std::string_view caption) = 0;
+    // The frame's designed top-left corner, in pixels at 96 dots per inch.
     virtual void moveTo(int left, int top) = 0;
     virtual void setClientSize(int width, int height) = 0;
     virtual void setBorderStyle(TFormBorderStyle style) = 0;
@@ -95,6 +98,12 @@ public:
     // item.Click().
     virtual std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                          TShortCut shortCut) = 0;
+    // The whole frame (title bar and borders included) as it stands at the designed place, in
+    // the units of screens(); nullopt where the system places the window itself.
+    virtual std::optional<ScreenRectangle> designedFrame() = 0;
+    virtual std::vector<ScreenArea> screens() = 0;
+    // Moves the frame's top-left corner there.
+    virtual void moveFrameTo(ScreenPoint topLeft) = 0;
     virtual void showWindow() = 0;
     virtual void closeWindow() = 0;
     // The program's own icon (the backend's resource), set once the window is on the screen.

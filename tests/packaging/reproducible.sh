@@ -2,16 +2,15 @@
 # Builds the packages a second time, in AGAIN: another folder, another time (the copied
 # files are younger too), a group-writable umask, a time zone fourteen hours from UTC, and
 # no tests. Every .deb must be the same bytes as the one in OUT.
-# Usage: reproducible.sh BUILD_DEB OUT AGAIN JOBS
+# Usage: reproducible.sh BUILD_DEB OUT AGAIN
 set -eu
 
 build_deb=$1
 out=$2
 again=$3
-jobs=$4
 . "$(dirname "$0")/../support/checks.sh"
 
-(umask 002 && TZ=Pacific/Kiritimati DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+(umask 002 && TZ=Pacific/Kiritimati DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
     "$build_deb" "$again/elsewhere") >/dev/null
 
 for deb in "$out"/*.deb; do

@@ -1,9 +1,9 @@
-# Reads packaging/changelog, a Debian changelog, into
+# Reads debian/changelog, the Debian changelog, into
 #   TAMREL_APPSTREAM_RELEASES  the AppStream <releases> element, newest release first
 #   TAMREL_RELEASE_DATE        the newest entry's date, 2026-12-22
 # and stops the configuration when the newest entry's version is not PROJECT_VERSION, so
 # that the package, its changelog and its metainfo always name the same release.
-set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 set(releases_script ${PROJECT_SOURCE_DIR}/packaging/appstream_releases.awk)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog} ${releases_script})
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs lintian at its strictest on the .changes in OUT, and so on every package it lists:
+# Runs lintian at its strictest on the .changes in OUT, and so on every package it lists
+# (the source package and the binary ones):
 # every tag, down to the pedantic ones, either is fixed or has a commented override in the
 # package.
 # Usage: lintian.sh OUT
@@ -19,4 +20,4 @@ if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
     echo "FAIL: lintian exited $status on $(basename "$changes")" >&2
     exit 1
 fi
-echo "PASS: lintian --pedantic -I -E reports nothing on $(basename "$changes") and its packages"
+echo "PASS: lintian --pedantic -I -E reports nothing on $(basename "$changes"): the source and its packages"

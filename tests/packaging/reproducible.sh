@@ -11,7 +11,7 @@ again=$3
 . "$(dirname "$0")/../support/checks.sh"
 
 (umask 002 && TZ=Pacific/Kiritimati DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-    "$build_deb" "$again/elsewhere") >/dev/null
+    "$build_deb" "$again/elsewhere" -b) >/dev/null
 
 for deb in "$out"/*.deb; do
     name=$(basename "$deb")

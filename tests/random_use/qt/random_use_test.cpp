@@ -26,6 +26,19 @@ std::uint64_t seed() {
     return chosen ? std::strtoull(chosen, nullptr, 10) : defaultSeed;
 }
 
+// What the judge needs to know of a Qt action.
+ActionFacts factsOf(const UserAction& action) {
+    ActionFacts facts;
+    const bool key = action.kind == UserAction::Kind::key;
+    facts.pastes = action.kind == UserAction::Kind::paste ||
+                   (key && action.key == Qt::Key_Insert && action.modifiers == Qt::ShiftModifier);
+    if (key && action.key == Qt::Key_B && action.modifiers == Qt::ControlModifier)
+        facts.command = ActionFacts::Command::databaseProgram;
+    if (key && action.key == Qt::Key_F1 && action.modifiers == Qt::NoModifier)
+        facts.command = ActionFacts::Command::help;
+    return facts;
+}
+
 class RandomUse : public WindowTest {
 protected:
     void perform(const UserAction& action);
@@ -81,13 +94,14 @@ TEST_F(RandomUse, TensOfThousandsOfRandomActionsKeepEveryWindowRuleAndPeakMemory
     const CurrentFolderWith helpHere("Tamrel.hlp");
     const std::uint64_t usedSeed = seed();
     RandomUser user(usedSeed);
-    WindowJudge judge(*form, *desktop);
+    const std::unique_ptr<WindowDriver> driver = makeWindowDriver(*form);
+    WindowJudge judge(*form, *desktop, *driver);
     std::size_t peakAfterWarmUp = 0;
     for (int i = 0; i < actionCount; ++i) {
         const UserAction action = user.next();
         judge.beforeAction();
         perform(action);
-        const std::vector<std::string> broken = judge.afterAction(action);
+        const std::vector<std::string> broken = judge.afterAction(factsOf(action));
         if (HasFailure() || !broken.empty()) {
             report(usedSeed, i + 1, broken);
             return;

@@ -1,7 +1,5 @@
-#include "platform/qt/real_desktop.h"
-
-#include "platform/application.h"
 #include "platform/bare_name.h"
+#include "platform/desktop.h"
 #include "platform/qt/error_sound.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/process_folders.h"
@@ -10,6 +8,18 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+
+namespace {
+
+class RealDesktop final : public Desktop {
+public:
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+    void errorSound() override;
+    void open(const std::string& bareName) override;
+    void showHelp(const std::string& helpFile, int context) override;
+};
+
+} // namespace
 
 void RealDesktop::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
     runMessageBox(title, text, icon);

@@ -4,6 +4,7 @@
 #include "modal_watchdog.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_conversions.h"
+#include "settled_form.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ public:
 
     void choose(const TMenuItem& item) override { qtAction(item).trigger(); }
 
-    void settle() override { QTest::qWait(20); }
+    void settle() override { waitUntilSettled(form_); }
 
     Rgb textColour(const TLabel& label) const override {
         const QColor colour = qtLabel(label).palette().color(QPalette::WindowText);

@@ -2,6 +2,7 @@
 
 #include "platform/active_window.h"
 #include "platform/application_title.h"
+#include "platform/desktop_in_use.h"
 
 void ShowMessage(const std::string& text) {
     showModalMessage(text, MessageIcon::None);

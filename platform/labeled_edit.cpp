@@ -11,7 +11,7 @@ TLabeledEdit::TLabeledEdit(TControl* parent)
 
 // The box is made before its label, as the toolkits' tab and reading orders expect.
 TLabel* TLabeledEdit::boxThenLabel(TControl* parent) {
-    attach(backend::makeEdit(*this, parent->peer()));
+    attach(currentBackend().makeEdit(*this, parent->peer()));
     return new TLabel(parent);
 }
 

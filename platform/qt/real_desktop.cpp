@@ -1,25 +1,14 @@
-#include "platform/bare_name.h"
-#include "platform/desktop.h"
+#include "platform/qt/real_desktop.h"
+
+#include "platform/application.h"
+#include "platform/process_lookup.h"
 #include "platform/qt/error_sound.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/process_folders.h"
 #include "platform/qt/qt_conversions.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
-
-namespace {
-
-class RealDesktop final : public Desktop {
-public:
-    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
-    void errorSound() override;
-    void open(const std::string& bareName) override;
-    void showHelp(const std::string& helpFile, int context) override;
-};
-
-} // namespace
 
 void RealDesktop::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
     runMessageBox(title, text, icon);
@@ -33,7 +22,7 @@ void RealDesktop::open(const std::string& bareName) {
     const auto target = locateForProcess(bareName);
     if (!target)
         return;
-    const QString path = QString::fromStdString(target->path.string());
+    const QString path = QString::fromStdString(target->path);
     if (target->action == BareNameTarget::Action::Start)
         QProcess::startDetached(path, {});
     else
@@ -44,8 +33,4 @@ void RealDesktop::open(const std::string& bareName) {
 // file itself with the desktop's viewer for it, which shows its beginning (context 0).
 void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
-}
-
-std::unique_ptr<Desktop> makeRealDesktop() {
-    return std::make_unique<RealDesktop>();
 }

@@ -1,5 +1,7 @@
 #include "recording_desktop.h"
 
+#include "platform/desktop_in_use.h"
+
 #include <memory>
 
 void RecordingDesktop::showMessage(const std::string& title, const std::string& text,

@@ -1,6 +1,7 @@
 // Window tests under wine: the program's application object, the help file where none is,
 // and real message boxes (when a test asks for them) that are closed as soon as they are up.
 #include "platform/application.h"
+#include "platform/win32/win32_backend.h"
 #include "recording_desktop.h"
 
 #include <windows.h>
@@ -29,13 +30,14 @@ void CALLBACK closeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    useBackend(win32Backend());
     TApplication application(argv[0]);
     Application->Initialize();
     Application->HelpFile = "C:\\nonexistent\\help\\Tamrel.hlp";
     RecordingDesktop::realBoxRunner() = [](const std::string& title, const std::string& text,
                                            MessageIcon icon) {
         SetTimer(nullptr, 0, 10, closeMessageBox);
-        makeRealDesktop()->showMessage(title, text, icon);
+        win32Backend().makeDesktop()->showMessage(title, text, icon);
     };
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,13 @@
-#include "platform/bare_name.h"
-#include "platform/qt/process_folders.h"
+// The bare-name rules over Linux's file system, as the Qt backend sees it.
+#include "platform/backend.h"
+#include "platform/process_lookup.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -72,9 +74,9 @@ protected:
             fs::create_directory(root / name);
         saved = fs::current_path();
         fs::current_path(root / "current");
-        folders = {root / "current",
-                   root / "program",
-                   root / "data",
+        folders = {(root / "current").string(),
+                   (root / "program").string(),
+                   (root / "data").string(),
                    {(root / "path1").string(), "", ".", "relative", (root / "path2").string()}};
     }
 
@@ -141,8 +143,8 @@ TEST_P(BareNameLookup, StartsOnlyProgramsFromTheirPlacesAndOpensOnlyDocuments) {
         make(file);
     std::optional<BareNameTarget> expected;
     if (const auto& found = GetParam().found)
-        expected = BareNameTarget{found->action, folderOf(found->place) / found->name};
-    EXPECT_EQ(locateBareName(GetParam().lookedFor, folders), expected);
+        expected = BareNameTarget{found->action, (folderOf(found->place) / found->name).string()};
+    EXPECT_EQ(locateBareNameIn(GetParam().lookedFor, folders, currentBackend().files()), expected);
 }
 
 const LookupCase lookups[] = {
@@ -342,7 +344,7 @@ private:
 TEST(SearchFolders, OfTheProcessAreItsFoldersAndPathsEntriesAsGiven) {
     const PathVariable path("/usr/local/bin::bin:/usr/bin");
     const SearchFolders folders = searchFoldersOfProcess("/usr/share/tamrel");
-    EXPECT_EQ(folders.current, fs::current_path());
+    EXPECT_EQ(folders.current, fs::current_path().string());
     EXPECT_EQ(folders.program, QCoreApplication::applicationDirPath().toStdString());
     EXPECT_EQ(folders.data, "/usr/share/tamrel");
     EXPECT_EQ(folders.path, (std::vector<std::string>{"/usr/local/bin", "", "bin", "/usr/bin"}));

@@ -1,7 +1,7 @@
 // Compares the Windows program's start-up with a bare Win32 window holding one edit control,
 // both under wine: the time from starting the process until its window is shown, and the
 // peak working set; then the sizes of the executable and the installer.
-//   xvfb-run -a scripts/wine-run build-windows/bench/windows/windows_startup_bench.exe [RUNS]
+//   xvfb-run -a scripts/wine-run build-windows/bench/win32/windows_startup_bench.exe [RUNS]
 #include "start_comparison.h"
 #include "start_measurement.h"
 

@@ -1,4 +1,4 @@
-#include "platform/startup_failure.h"
+#include "platform/qt/startup_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "platform/desktop.h"
+#include "platform/desktop_in_use.h"
+
+#include "platform/backend.h"
 
 #include <utility>
 
@@ -11,7 +13,7 @@ std::unique_ptr<Desktop>& current() {
 
 Desktop& desktop() {
     if (!current())
-        current() = makeRealDesktop();
+        current() = currentBackend().makeDesktop();
     return *current();
 }
 

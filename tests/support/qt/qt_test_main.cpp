@@ -5,6 +5,7 @@
 // generated.)
 #include "platform/application.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/qt_backend.h"
 #include "recording_desktop.h"
 
 #include <QMessageBox>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     const char* locale = std::getenv("TAMREL_TEST_LOCALE");
     setenv("LC_ALL", locale ? locale : "ru_RU.UTF-8", 1);
     testing::InitGoogleTest(&argc, argv);
+    useBackend(qtBackend());
     TApplication application(argv[0]);
     Application->Initialize();
     Application->HelpFile = "/nonexistent/help/Tamrel.hlp";

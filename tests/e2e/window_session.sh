@@ -58,7 +58,8 @@ chmod +x "$work/bin/vosta.exe"
 
 # The error sound of a sound theme of our own (looked for before the system's) is a named pipe:
 # whoever opens it to play it gets a tenth of a second of silence, and leaves the file "asked"
-# behind. The lookups go uncached, so that the system's sound is not taken from an earlier run.
+# behind. It serves one sound; a second would wait for a writer that is gone. The lookups are
+# cached in the session's own folder, so that no earlier run hands over the system's sound.
 stereo="$work/share/sounds/freedesktop/stereo"
 mkdir -p "$stereo" "$work/cache"
 mkfifo "$stereo/dialog-error.wav"

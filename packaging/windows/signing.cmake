@@ -1,0 +1,32 @@
+# Authenticode signing with the clinic's own certificate (osslsigncode): the program, the
+# setup, its uninstaller and the MSI. Without a certificate nothing is signed.
+set(TAMREL_SIGN_CERTIFICATE "$ENV{TAMREL_SIGN_CERTIFICATE}"
+    CACHE FILEPATH "Code-signing certificate (PEM or DER, with its chain); empty: nothing is signed")
+set(TAMREL_SIGN_KEY "$ENV{TAMREL_SIGN_KEY}"
+    CACHE FILEPATH "Private key of the code-signing certificate (PEM or DER)")
+set(TAMREL_SIGN_KEY_PASSWORD_FILE "$ENV{TAMREL_SIGN_KEY_PASSWORD_FILE}"
+    CACHE FILEPATH "File holding the password of an encrypted signing key; empty: the key is not encrypted")
+set(TAMREL_SIGN_TIMESTAMP_URL "$ENV{TAMREL_SIGN_TIMESTAMP_URL}"
+    CACHE STRING "RFC 3161 timestamp server for the signatures; empty: no timestamp")
+
+# The command that signs one file in place, as a list; empty when nothing is signed.
+set(TAMREL_SIGN_COMMAND "")
+if(TAMREL_SIGN_CERTIFICATE OR TAMREL_SIGN_KEY)
+    if(NOT EXISTS "${TAMREL_SIGN_CERTIFICATE}" OR NOT EXISTS "${TAMREL_SIGN_KEY}")
+        message(FATAL_ERROR "Signing needs both TAMREL_SIGN_CERTIFICATE and TAMREL_SIGN_KEY "
+            "as existing files (given: \"${TAMREL_SIGN_CERTIFICATE}\", \"${TAMREL_SIGN_KEY}\")")
+    endif()
+    find_program(OSSLSIGNCODE osslsigncode REQUIRED)
+    set(TAMREL_SIGN_COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/sign.sh ${OSSLSIGNCODE}
+        "${TAMREL_SIGN_CERTIFICATE}" "${TAMREL_SIGN_KEY}" "${TAMREL_SIGN_KEY_PASSWORD_FILE}"
+        "${TAMREL_SIGN_TIMESTAMP_URL}" ${TAMREL_SOURCE_DATE_EPOCH} "${TAMREL_CAPTION}")
+endif()
+
+# Signs a target's file after each link.
+function(tamrel_sign_after_build target)
+    if(TAMREL_SIGN_COMMAND)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${TAMREL_SIGN_COMMAND} $<TARGET_FILE:${target}>
+            VERBATIM)
+    endif()
+endfunction()

@@ -20,3 +20,5 @@ if(NOT TAMREL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(STATUS "Neither SOURCE_DATE_EPOCH nor a git commit: the MSI and any signature "
         "are dated now, so a later build will differ from this one")
 endif()
+# The reproducibility test gives a second build the same date.
+set(TAMREL_BUILD_DATE_EPOCH ${TAMREL_SOURCE_DATE_EPOCH} CACHE INTERNAL "")

@@ -2,11 +2,21 @@
 # Signs a Windows program, setup or MSI in place (Authenticode, SHA-256). The signing time is
 # the build's date, so that signing keeps a build reproducible; a timestamp server, when one
 # is named, adds its countersignature.
-#   sign.sh <osslsigncode> <certificate> <key> <password file or ""> <timestamp URL or ""> \
-#       <date, seconds since 1970> <description> <file>
+#   sign.sh <osslsigncode> <certificate> <key> <date, seconds since 1970> <description> \
+#       [--password-file=<file>] [--timestamp=<URL>] <file>
 set -eu
-osslsigncode=$1 certificate=$2 key=$3 password_file=$4 timestamp_url=$5 date=$6 description=$7
-file=$8
+osslsigncode=$1 certificate=$2 key=$3 date=$4 description=$5
+shift 5
+password_file="" timestamp_url=""
+while [ $# -gt 1 ]; do
+  case $1 in
+    --password-file=*) password_file=${1#*=} ;;
+    --timestamp=*) timestamp_url=${1#*=} ;;
+    *) echo "sign.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+file=$1
 signed="$file.signed"
 rm -f "$signed"
 set -- sign -certs "$certificate" -key "$key" -h sha256 -n "$description" -time "$date"

@@ -18,15 +18,23 @@ if(TAMREL_SIGN_CERTIFICATE OR TAMREL_SIGN_KEY)
     endif()
     find_program(OSSLSIGNCODE osslsigncode REQUIRED)
     set(TAMREL_SIGN_COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/sign.sh ${OSSLSIGNCODE}
-        "${TAMREL_SIGN_CERTIFICATE}" "${TAMREL_SIGN_KEY}" "${TAMREL_SIGN_KEY_PASSWORD_FILE}"
-        "${TAMREL_SIGN_TIMESTAMP_URL}" ${TAMREL_SOURCE_DATE_EPOCH} "${TAMREL_CAPTION}")
+        ${TAMREL_SIGN_CERTIFICATE} ${TAMREL_SIGN_KEY} ${TAMREL_SOURCE_DATE_EPOCH} ${TAMREL_CAPTION})
+    if(TAMREL_SIGN_KEY_PASSWORD_FILE)
+        list(APPEND TAMREL_SIGN_COMMAND --password-file=${TAMREL_SIGN_KEY_PASSWORD_FILE})
+    endif()
+    if(TAMREL_SIGN_TIMESTAMP_URL)
+        list(APPEND TAMREL_SIGN_COMMAND --timestamp=${TAMREL_SIGN_TIMESTAMP_URL})
+    endif()
 endif()
 
-# Signs a target's file after each link.
+set_property(GLOBAL PROPERTY TAMREL_SIGN_COMMAND "${TAMREL_SIGN_COMMAND}")
+
+# Signs a target's file after each link; called where the target is made, as CMake asks.
 function(tamrel_sign_after_build target)
-    if(TAMREL_SIGN_COMMAND)
+    get_property(sign GLOBAL PROPERTY TAMREL_SIGN_COMMAND)
+    if(sign)
         add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${TAMREL_SIGN_COMMAND} $<TARGET_FILE:${target}>
+            COMMAND ${sign} $<TARGET_FILE:${target}>
             VERBATIM)
     endif()
 endfunction()

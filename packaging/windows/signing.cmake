@@ -1,12 +1,12 @@
 # Authenticode signing with the clinic's own certificate (osslsigncode): the program, the
 # setup, its uninstaller and the MSI. Without a certificate nothing is signed.
-set(TAMREL_SIGN_CERTIFICATE "$ENV{TAMREL_SIGN_CERTIFICATE}"
+set(TAMREL_SIGN_CERTIFICATE ""
     CACHE FILEPATH "Code-signing certificate (PEM or DER, with its chain); empty: nothing is signed")
-set(TAMREL_SIGN_KEY "$ENV{TAMREL_SIGN_KEY}"
+set(TAMREL_SIGN_KEY ""
     CACHE FILEPATH "Private key of the code-signing certificate (PEM or DER)")
-set(TAMREL_SIGN_KEY_PASSWORD_FILE "$ENV{TAMREL_SIGN_KEY_PASSWORD_FILE}"
+set(TAMREL_SIGN_KEY_PASSWORD_FILE ""
     CACHE FILEPATH "File holding the password of an encrypted signing key; empty: the key is not encrypted")
-set(TAMREL_SIGN_TIMESTAMP_URL "$ENV{TAMREL_SIGN_TIMESTAMP_URL}"
+set(TAMREL_SIGN_TIMESTAMP_URL ""
     CACHE STRING "RFC 3161 timestamp server for the signatures; empty: no timestamp")
 
 # The command that signs one file in place, as a list; empty when nothing is signed.

@@ -27,14 +27,17 @@ if(TAMREL_SIGN_CERTIFICATE OR TAMREL_SIGN_KEY)
     endif()
 endif()
 
-set_property(GLOBAL PROPERTY TAMREL_SIGN_COMMAND "${TAMREL_SIGN_COMMAND}")
-
-# Signs a target's file after each link; called where the target is made, as CMake asks.
-function(tamrel_sign_after_build target)
-    get_property(sign GLOBAL PROPERTY TAMREL_SIGN_COMMAND)
-    if(sign)
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${sign} $<TARGET_FILE:${target}>
-            VERBATIM)
-    endif()
-endfunction()
+# The program is signed after each link, by a command CMake wants in the folder that makes
+# the program: added there once that folder has been read, with the command as it is now.
+if(TAMREL_SIGN_COMMAND)
+    get_target_property(program_folder tamrel SOURCE_DIR)
+    set(quoted_command "")
+    foreach(word IN LISTS TAMREL_SIGN_COMMAND)
+        string(APPEND quoted_command " [==[${word}]==]")
+    endforeach()
+    cmake_language(EVAL CODE "
+        cmake_language(DEFER DIRECTORY [==[${program_folder}]==] CALL
+            add_custom_command TARGET tamrel POST_BUILD
+                COMMAND ${quoted_command} $<TARGET_FILE:tamrel>
+                VERBATIM)")
+endif()

@@ -42,8 +42,6 @@ public:
     void HelpContext(int context);
 
     std::string HelpFile;
-    // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.
-    std::string IconFile;
 
 private:
     // The program path first.

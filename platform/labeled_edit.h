@@ -29,7 +29,8 @@ public:
 
     // For backends: a key typed `typed` (see platform/qt/typed_character.h). Returns what the
     // field is to take instead: `typed` itself for its own handling, another character to
-    // insert, or 0 for nothing. A handler that fails discards the key.
+    // insert, or 0 for nothing. A handler that fails discards the key, and so does an open
+    // modal box.
     //   no OnKeyPress: 'a' -> 'a';   OnKeyPress setting Key = 0: '5' -> 0
     TKeyChar KeyTyped(TKeyChar typed);
     void EnteredByKeyboard() override;

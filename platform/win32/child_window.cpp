@@ -40,10 +40,10 @@ UINT dotsPerInch(HWND hwnd) {
 }
 
 COLORREF colourRef(TColor color) {
-    constexpr TColor systemFlag = 0xFF000000;
-    if ((color & systemFlag) == systemFlag)
-        return GetSysColor(static_cast<int>(color & 0xFF));
-    return static_cast<COLORREF>(color & 0x00FFFFFF);
+    if (const std::optional<int> system = systemColorNumber(color))
+        return GetSysColor(*system);
+    const ColorParts parts = colorParts(color);
+    return RGB(parts.red, parts.green, parts.blue);
 }
 
 void ChildWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle,

@@ -5,8 +5,15 @@
 #include "platform/win32/window_text.h"
 
 namespace {
-bool pressesButton(WPARAM key) {
-    return key == VK_RETURN || key == VK_SPACE;
+ButtonKey buttonKey(WPARAM key) {
+    switch (key) {
+    case VK_RETURN:
+        return ButtonKey::Enter;
+    case VK_SPACE:
+        return ButtonKey::Space;
+    default:
+        return ButtonKey::Other;
+    }
 }
 } // namespace
 
@@ -34,17 +41,16 @@ LRESULT Win32Button::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return *handled;
     switch (message) {
     case WM_KEYDOWN:
-        if (!pressesButton(wParam))
-            break;
-        // Holding the key down must not run through calculate and clear in one go.
-        if (!(lParam & (1 << 30)))
-            owner_.Click();
-        return 0;
+        // Bit 30: the key was down already (auto-repeat).
+        if (owner_.KeyDown(buttonKey(wParam), (lParam & (1 << 30)) != 0))
+            return 0;
+        break;
     case WM_KEYUP:
-        if (pressesButton(wParam))
+        if (owner_.KeyUp(buttonKey(wParam)))
             return 0;
         break;
     case WM_CHAR:
+        // The characters of the keys the button took.
         if (wParam == L'\r' || wParam == L' ')
             return 0;
         break;

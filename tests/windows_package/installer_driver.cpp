@@ -263,19 +263,31 @@ void enterLeukogram(HWND form, const Leukogram& leukogram) {
                     controlText(form, firstFieldId + field));
 }
 
-void runSession(const std::wstring& folder) {
+// The installed program started, and its window once shown; nothing when it did not start.
+struct RunningProgram {
+    HANDLE process;
+    HWND form; // nullptr when no window appeared, which is reported
+};
+
+std::optional<RunningProgram> startInstalledProgram(const std::wstring& folder) {
     std::wstring failure;
     const auto process = startProgram(L"\"" + folder + L"\\tamrel.exe\"", failure);
     if (!process) {
         report(failure);
-        return;
+        return std::nullopt;
     }
     CloseHandle(process->hThread);
-
     HWND form = findShownWindow(process->dwProcessId, L"TForm1", 60s);
-    if (!form) {
+    if (!form)
         report(L"no window of class TForm1 appeared");
-    } else {
+    return RunningProgram{process->hProcess, form};
+}
+
+void runSession(const std::wstring& folder) {
+    const auto program = startInstalledProgram(folder);
+    if (!program)
+        return;
+    if (HWND form = program->form) {
         expectEqual(L"window caption", caption, windowText(form));
         SetForegroundWindow(form);
         if (!waitFor([&] { return GetForegroundWindow() == form; }, 10s))
@@ -287,15 +299,15 @@ void runSession(const std::wstring& folder) {
         pressAltF4();
     }
 
-    if (WaitForSingleObject(process->hProcess, 30000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(program->process, 30000) != WAIT_OBJECT_0) {
         report(L"the program did not end on Alt+F4");
-        TerminateProcess(process->hProcess, 1);
+        TerminateProcess(program->process, 1);
     } else {
         DWORD exitCode = 1;
-        GetExitCodeProcess(process->hProcess, &exitCode);
+        GetExitCodeProcess(program->process, &exitCode);
         expectEqual(L"exit code", L"0", std::to_wstring(exitCode));
     }
-    CloseHandle(process->hProcess);
+    CloseHandle(program->process);
 }
 
 // A silent run that must fail: a non-zero exit code, and the running program untouched.
@@ -311,29 +323,22 @@ void expectRefused(const std::wstring& commandLine, HANDLE program) {
 }
 
 void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
-    std::wstring failure;
-    const auto process = startProgram(L"\"" + folder + L"\\tamrel.exe\"", failure);
-    if (!process) {
-        report(failure);
+    const auto program = startInstalledProgram(folder);
+    if (!program)
         return;
-    }
-    CloseHandle(process->hThread);
-    HWND form = findShownWindow(process->dwProcessId, L"TForm1", 60s);
-    if (!form)
-        report(L"no window of class TForm1 appeared");
-    expectRefused(L"\"" + setup + L"\" /S", process->hProcess);
+    expectRefused(L"\"" + setup + L"\" /S", program->process);
     // Run in place (_?=), the uninstaller's exit code is its own, not that of a copy it
     // hands over to.
-    expectRefused(L"\"" + folder + L"\\uninstall.exe\" /S _?=" + folder, process->hProcess);
+    expectRefused(L"\"" + folder + L"\\uninstall.exe\" /S _?=" + folder, program->process);
     if (!fileExists(folder + L"\\tamrel.exe") || !fileExists(folder + L"\\uninstall.exe"))
         report(L"files of the running program's folder were removed");
-    if (form)
-        PostMessageW(form, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process->hProcess, 30000) != WAIT_OBJECT_0) {
+    if (program->form)
+        PostMessageW(program->form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(program->process, 30000) != WAIT_OBJECT_0) {
         report(L"the program did not close");
-        TerminateProcess(process->hProcess, 1);
+        TerminateProcess(program->process, 1);
     }
-    CloseHandle(process->hProcess);
+    CloseHandle(program->process);
 }
 
 // The command line of the arguments given, each quoted when it holds a space.

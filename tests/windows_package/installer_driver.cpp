@@ -7,6 +7,8 @@
 //   installer_driver session <folder>
 //                              two leukograms typed into the running program, its texts
 //                              and colours read back
+//   installer_driver wizard <setup>
+//                              the setup clicked through, its finish page starting the program
 //   installer_driver blocked <folder> <setup>
 //                              a silent setup and uninstaller refuse to replace the running
 //                              program, with a non-zero exit code
@@ -22,6 +24,7 @@
 #include "process_run.h"
 #include "program_window.h"
 
+#include <commctrl.h>
 #include <msi.h>
 
 #include <array>
@@ -341,6 +344,71 @@ void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
     CloseHandle(program->process);
 }
 
+// The setup as a user meets it, for all users into the offered folder: its window's caption,
+// the default button of each page pressed, the install's page left to move on by itself,
+// and the finish page, which offers to start the program, ticked; "Готово" starts it.
+void clickThroughSetup(const std::wstring& setup) {
+    std::wstring failure;
+    const auto process = startProgram(L"\"" + setup + L"\"", failure);
+    if (!process) {
+        report(failure);
+        return;
+    }
+    CloseHandle(process->hThread);
+    HWND wizard = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND next = wizard ? findControl(wizard, IDOK) : nullptr;
+    if (!next) {
+        report(L"no setup window with a default button appeared");
+    } else {
+        // The page's own part of the title, after the setup's, is a space.
+        std::wstring title = windowText(wizard);
+        title.erase(title.find_last_not_of(L' ') + 1);
+        expectEqual(L"setup window caption",
+                    std::wstring(L"Установка программы «") + caption + L"»", title);
+        const auto currentPage = [&] { return FindWindowExW(wizard, nullptr, L"#32770", nullptr); };
+        bool finished = false;
+        for (int step = 0; step < 6 && !finished; ++step) {
+            HWND page = currentPage();
+            if (page && FindWindowExW(page, nullptr, PROGRESS_CLASSW, nullptr)) {
+                if (!waitFor([&] { return currentPage() != page; }, 120s))
+                    report(L"the setup did not move on from installing");
+                continue;
+            }
+            if (!waitFor([&] { return IsWindowEnabled(next) != FALSE; }, 30s)) {
+                report(L"the setup's button \"" + windowText(next) + L"\" stayed disabled");
+                break;
+            }
+            if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
+                if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                    report(L"the finish page does not tick \"Запустить программу\"");
+                expectEqual(L"the finish page's button", L"&Готово", windowText(next));
+                finished = true;
+            }
+            PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(next));
+            if (!finished && !waitFor([&] { return currentPage() != page; }, 30s))
+                report(L"the setup stayed on the page of \"" + windowText(next) + L"\"");
+        }
+        if (!finished)
+            report(L"the setup offered no finish page that starts the program");
+    }
+    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+        report(L"the setup did not end");
+        TerminateProcess(process->hProcess, 1);
+    }
+    CloseHandle(process->hProcess);
+
+    HWND form = nullptr;
+    if (!waitFor([&] { return (form = FindWindowW(L"TForm1", nullptr)) != nullptr; }, 60s)) {
+        report(L"the finish page did not start the program");
+        return;
+    }
+    expectEqual(L"the started program's caption", caption, windowText(form));
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    if (!waitFor([&] { return FindWindowW(L"TForm1", nullptr) == nullptr; }, 30s))
+        report(L"the started program did not close");
+}
+
 // The command line of the arguments given, each quoted when it holds a space.
 std::wstring commandLine(std::vector<std::wstring>::const_iterator first,
                          std::vector<std::wstring>::const_iterator last) {
@@ -381,6 +449,8 @@ int wmain(int argc, wchar_t* argv[]) {
         checkMsiInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
     else if (command == L"session" && count == 2)
         runSession(pathArgument(arguments[1]));
+    else if (command == L"wizard" && count == 2)
+        clickThroughSetup(arguments[1]);
     else if (command == L"blocked" && count == 3)
         checkBlocked(pathArgument(arguments[1]), arguments[2]);
     else if (command == L"uninstalled") {
@@ -394,7 +464,7 @@ int wmain(int argc, wchar_t* argv[]) {
         std::fputs(
             "usage: installer_driver setup-installed <all|user> <folder> <version> <file>... |"
             " msi-installed <version> <file>... | session <folder> |"
-            " blocked <folder> <setup> | uninstalled <folder>... |"
+            " wizard <setup> | blocked <folder> <setup> | uninstalled <folder>... |"
             " as-user <program> [<argument>...]\n",
             stderr);
         return 2;

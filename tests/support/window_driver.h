@@ -33,11 +33,12 @@ public:
     // Each character as the keyboard types it.
     virtual void type(std::string_view utf8) = 0;
     virtual void click(const TControl& control) = 0;
-    // Chooses a menu item, as a click on it in its open drop-down does.
+    // Sends the toolkit the command that choosing the item in its drop-down sends.
     virtual void choose(const TMenuItem& item) = 0;
     // Another window comes to the front, then this one again.
     virtual void reactivate() = 0;
-    // Lets queued events arrive, as they would while the user pauses.
+    // Returns once the queued events have arrived and the window is at rest, as it is when
+    // the user pauses.
     virtual void settle() = 0;
 
     // The colour the toolkit paints the label's text in.

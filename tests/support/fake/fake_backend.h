@@ -235,6 +235,3 @@ public:
 FakeEdit* fakeEdit(const TControl& control);
 FakeButton* fakeButton(const TControl& control);
 FakeLabel& fakeLabel(const TControl& control);
-
-// UTF-8 as the characters it spells.
-std::u32string decodedUtf8(std::string_view utf8);

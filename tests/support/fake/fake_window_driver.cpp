@@ -1,6 +1,7 @@
 // The fake backend's window, driven through its controls as the fake toolkit would deliver a
 // user's keys and clicks.
 #include "fake_backend.h"
+#include "utf8_text.h"
 #include "window_driver.h"
 
 #include "platform/form.h"

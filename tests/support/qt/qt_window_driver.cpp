@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_conversions.h"
+#include "settled_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -96,7 +97,7 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(form_)));
     }
 
-    void settle() override { QTest::qWait(20); }
+    void settle() override { waitUntilSettled(form_); }
 
     Rgb textColour(const TLabel& label) const override {
         const QColor colour = qtLabel(label).palette().color(QPalette::WindowText);

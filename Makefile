@@ -67,10 +67,19 @@ fuzz: test-deps
 	$(call preset,fuzz,-DTAMREL_FUZZ_SECONDS=$(FUZZ_SECONDS))
 	ctest --preset fuzz
 
-# The Windows program (mingw-w64, Release) and its installer
-# build-windows/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
+# The Windows program (mingw-w64, Release) and its installers build-windows/tamrel-<version>-setup.exe
+# (NSIS) and tamrel-<version>.msi (wixl); its tests run under wine. Signed when given a certificate
+# and its key (TAMREL_SIGN_CERTIFICATE, TAMREL_SIGN_KEY; TAMREL_SIGN_KEY_PASSWORD_FILE for an
+# encrypted key, TAMREL_SIGN_TIMESTAMP_URL for a timestamp server), here or in the environment.
+TAMREL_SIGN_CERTIFICATE ?=
+TAMREL_SIGN_KEY ?=
+TAMREL_SIGN_KEY_PASSWORD_FILE ?=
+TAMREL_SIGN_TIMESTAMP_URL ?=
 windows: test-deps
-	$(call preset,windows)
+	$(call preset,windows,-DTAMREL_SIGN_CERTIFICATE="$(TAMREL_SIGN_CERTIFICATE)" \
+		-DTAMREL_SIGN_KEY="$(TAMREL_SIGN_KEY)" \
+		-DTAMREL_SIGN_KEY_PASSWORD_FILE="$(TAMREL_SIGN_KEY_PASSWORD_FILE)" \
+		-DTAMREL_SIGN_TIMESTAMP_URL="$(TAMREL_SIGN_TIMESTAMP_URL)")
 
 # The Debian packages, built by dpkg-buildpackage from a copy of this tree in build/deb;
 # the program's package is copied to build/.

@@ -13,10 +13,4 @@ function(tamrel_backend_program target)
     set(window_icon ${PROJECT_SOURCE_DIR}/packaging/tamrel-48.png)
     set_source_files_properties(${window_icon} PROPERTIES QT_RESOURCE_ALIAS tamrel.png)
     qt_add_resources(${target} window_icon PREFIX / FILES ${window_icon})
-    # The user guide beside the program in the build folder, where the help command finds it
-    # until the program is installed.
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TAMREL_GUIDE_FILES}
-            $<TARGET_FILE_DIR:${target}>
-        VERBATIM)
 endfunction()

@@ -18,6 +18,13 @@ void Win32Edit::setUtf8Text(std::string_view text) {
     setWindowText(hwnd_, text);
 }
 
+// The system's accessibility proxy names an edit control by the static text just before it
+// in Z order; the caption is made right after its field, so the field goes behind it.
+void Win32Edit::nameBy(LabelPeer& label) {
+    SetWindowPos(hwnd_, dynamic_cast<ChildWindow&>(label).handle(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
 void Win32Edit::selectWhole() {
     SendMessageW(hwnd_, EM_SETSEL, 0, -1);
 }

@@ -12,30 +12,28 @@ enum CopyMenuCommand : UINT { copyCommand = 1, selectAllCommand };
 } // namespace
 
 Win32Label::Win32Label(ControlPeer& parent) {
-    create(L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, parent);
+    describe(L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, parent);
 }
 
 std::string Win32Label::utf8Text() const {
-    return windowText(hwnd_);
+    return text();
 }
 
 void Win32Label::setUtf8Text(std::string_view text) {
-    if (text == windowText(hwnd_))
+    if (text == this->text())
         return;
     selected_ = false;
-    setWindowText(hwnd_, text);
+    setText(text);
     if (resultText_ && inShownWindow())
         announceTextChange(hwnd_);
 }
 
 void Win32Label::wrapWords(bool wrap) {
-    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
-    const LONG_PTR wanted =
-        (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
-    if (wanted == style)
-        return;
-    SetWindowLongPtrW(hwnd_, GWL_STYLE, wanted);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    const DWORD now = style();
+    const DWORD wanted =
+        (now & ~static_cast<DWORD>(SS_TYPEMASK)) | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    if (wanted != now)
+        setStyle(wanted);
 }
 
 // A static control's text has no selection of its own: the menu copies the whole text, and
@@ -45,7 +43,7 @@ void Win32Label::selectableByMouse(bool selectable) {
         return;
     resultText_ = true;
     // SS_NOTIFY: the mouse's messages come to the control instead of passing to its parent.
-    SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | SS_NOTIFY);
+    setStyle(style() | SS_NOTIFY);
     subclass(procedure);
 }
 
@@ -101,5 +99,6 @@ void Win32Label::showSelected(bool selected) {
     if (selected == selected_)
         return;
     selected_ = selected;
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    if (made())
+        InvalidateRect(hwnd_, nullptr, TRUE);
 }

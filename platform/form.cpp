@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/backend.h"
+#include "platform/modal_box.h"
 
 namespace {
 class FormClientArea final : public TControl {
@@ -78,7 +79,8 @@ void TForm::Close() {
 }
 
 void TForm::TabPressed(bool forward) {
-    focus_.tab(forward);
+    if (!modalBoxOpen())
+        focus_.tab(forward);
 }
 
 void TForm::WindowActivated() {

@@ -57,7 +57,6 @@ public:
 
     // For backends and menus.
     FormPeer& peer() const { return *peer_; }
-    const FocusRules& focusRules() const { return focus_; }
     // Keeps `part` (a menu) as long as the form lives.
     void own(std::unique_ptr<TObject> part);
 

@@ -35,9 +35,10 @@ public:
     // The designer's name ("Label1"), by which tools outside find the control.
     virtual void setName(std::string_view name) = 0;
     // Gives it the keyboard focus, or takes the focus from it to nobody. Only the focus rules
-    // call these.
-    virtual void takeFocus() {}
-    virtual void dropFocus() {}
+    // call these; the arrival of the focus is reported (TWinControl::FocusArrived) whatever
+    // brought it.
+    virtual void takeFocus() = 0;
+    virtual void dropFocus() = 0;
 };
 
 class PanelPeer : public ControlPeer {
@@ -105,6 +106,8 @@ public:
     // Moves the frame's top-left corner there.
     virtual void moveFrameTo(ScreenPoint topLeft) = 0;
     virtual void showWindow() = 0;
+    // Closes the window as the user's closing does, which the backend reports
+    // (TForm::WindowClosed).
     virtual void closeWindow() = 0;
     // The program's own icon (the backend's resource), set once the window is on the screen.
     virtual void useProgramIconOnceShown() = 0;

@@ -203,6 +203,8 @@ void Win32Form::showWindow() {
 void Win32Form::closeWindow() {
     if (made())
         SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+    else
+        owner_.WindowClosed();
 }
 
 void Win32Form::activate() {

@@ -42,7 +42,7 @@ class FormTest : public testing::Test {
 protected:
     void SetUp() override;
 
-    // Lets queued activation and focus events arrive, as they would while a user pauses.
+    // Waits until the queued activation and focus events have arrived (waitUntilSettled).
     void settle();
     // Fails unless the layer's active control and Qt's focus both are `control`.
     void expectFocusOn(const TWinControl* control);

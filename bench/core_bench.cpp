@@ -20,18 +20,23 @@ namespace {
 
 constexpr char separator = ',';
 
-const std::array<std::string, 8> shareTexts = {"65", "4", "1", "0", "67,6", "16,9", "2,6", "21,4"};
+using Texts = std::array<std::string, 8>;
+
+// Field texts by kind, and a leukogram's mix of them.
+const Texts wholeTexts = {"65", "4", "1", "0", "22", "6", "2", "100"};
+const Texts oneDecimalTexts = {"67,6", "16,9", "2,6", "21,4", "0,5", "7,1", "1,2", "4,5"};
+const Texts twoDecimalTexts = {"67,65", "16,95", "2,06", "21,43", "0,25", "7,12", "1,05", "4,55"};
+const Texts mixedTexts = {"65", "4", "1", "0", "67,6", "16,9", "2,6", "21,4"};
 
 // The same texts with the C library's full stop.
-const std::array<std::string, 8> pointTexts = [] {
-    std::array<std::string, 8> texts = shareTexts;
+Texts withFullStops(Texts texts) {
     for (std::string& text : texts) {
         for (char& c : text) {
             c = c == separator ? '.' : c;
         }
     }
     return texts;
-}();
+}
 
 // Remaining shares and sums, as the hints and the sum warning write them.
 constexpr std::array<double, 8> generalValues = {35, 34.5, -10, 2.6, 98, 0.05, 39.65979646158425,
@@ -42,25 +47,26 @@ constexpr std::array<double, 8> indexValues = {76.0 / 84, 10, 3, 1.25, 0.15, 123
 
 const leukogram::FieldTexts typicalLeukogram = {"65", "4", "1", "0", "0", "6", "22", "2"};
 
-void readShare(benchmark::State& state) {
+void sharesRead(benchmark::State& state, const Texts& texts) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            leukogram::readShare(shareTexts[i++ % shareTexts.size()], separator));
+        benchmark::DoNotOptimize(leukogram::readShare(texts[i++ % texts.size()], separator));
     }
 }
 
-void strtod(benchmark::State& state) {
+void strtodRead(benchmark::State& state, const Texts& commaTexts) {
+    const Texts texts = withFullStops(commaTexts);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::strtod(pointTexts[i++ % pointTexts.size()].c_str(), nullptr));
+        benchmark::DoNotOptimize(std::strtod(texts[i++ % texts.size()].c_str(), nullptr));
     }
 }
 
-void fromChars(benchmark::State& state) {
+void fromCharsRead(benchmark::State& state, const Texts& commaTexts) {
+    const Texts texts = withFullStops(commaTexts);
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::string& text = pointTexts[i++ % pointTexts.size()];
+        const std::string& text = texts[i++ % texts.size()];
         double value = 0;
         benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
         benchmark::DoNotOptimize(value);
@@ -137,11 +143,14 @@ struct Pair {
 };
 constexpr Pair pairs[] = {{"readShare", "strtod"},
                           {"readShare", "fromChars"},
+                          {"readShareWhole", "fromCharsWhole"},
+                          {"readShareOneDecimal", "fromCharsOneDecimal"},
+                          {"readShareTwoDecimals", "fromCharsTwoDecimals"},
                           {"generalText", "snprintfGeneral"},
                           {"generalText", "toCharsGeneral"},
                           {"indexText", "snprintfIndex"},
                           {"indexText", "toCharsIndex"}};
-constexpr double calculateGoalNanoseconds = 300;
+constexpr double calculateGoalNanoseconds = 200;
 
 // Keeps each benchmark's median time (or its single run's time) for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -162,12 +171,12 @@ public:
             if (ran(pair.ours) && ran(pair.theirs)) {
                 const double ours = nanoseconds_.at(pair.ours);
                 const double theirs = nanoseconds_.at(pair.theirs);
-                std::printf("  %-12s %8.1f ns   %-16s %8.1f ns   %.2fx\n", pair.ours, ours,
+                std::printf("  %-20s %8.1f ns   %-20s %8.1f ns   %.2fx\n", pair.ours, ours,
                             pair.theirs, theirs, ours / theirs);
             }
         }
         if (ran("calculate")) {
-            std::printf("  %-12s %8.1f ns   (goal <= %.0f ns)\n", "calculate",
+            std::printf("  %-20s %8.1f ns   (goal <= %.0f ns)\n", "calculate",
                         nanoseconds_.at("calculate"), calculateGoalNanoseconds);
         }
     }
@@ -178,14 +187,15 @@ private:
     std::map<std::string, double> nanoseconds_;
 };
 
+void registered(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kNanosecond)->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     for (const auto& [name, function] :
          std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
-             {"readShare", readShare},
-             {"strtod", strtod},
-             {"fromChars", fromChars},
              {"generalText", generalText},
              {"snprintfGeneral", snprintfGeneral},
              {"toCharsGeneral", toCharsGeneral},
@@ -193,16 +203,25 @@ int main(int argc, char** argv) {
              {"snprintfIndex", snprintfIndex},
              {"toCharsIndex", toCharsIndex},
              {"calculate", calculate}}) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Unit(benchmark::kNanosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        registered(benchmark::RegisterBenchmark(name, function));
     }
-    // Repetitions in random order keep a slow start or a drifting clock from favouring either
-    // side of a pair; a later flag on the command line still overrides this.
+    registered(benchmark::RegisterBenchmark("strtod", strtodRead, mixedTexts));
+    for (const auto& [kind, texts] : std::initializer_list<std::pair<std::string, const Texts*>>{
+             {"", &mixedTexts},
+             {"Whole", &wholeTexts},
+             {"OneDecimal", &oneDecimalTexts},
+             {"TwoDecimals", &twoDecimalTexts}}) {
+        registered(benchmark::RegisterBenchmark(("readShare" + kind).c_str(), sharesRead, *texts));
+        registered(
+            benchmark::RegisterBenchmark(("fromChars" + kind).c_str(), fromCharsRead, *texts));
+    }
+    // Many short repetitions in random order keep a slow start or a drifting clock from
+    // favouring either side of a pair; a later flag on the command line still overrides these.
     std::vector<char*> arguments(argv, argv + argc);
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving);
+    char repetitions[] = "--benchmark_repetitions=15";
+    char repetitionTime[] = "--benchmark_min_time=0.1";
+    arguments.insert(arguments.begin() + 1, {interleaving, repetitions, repetitionTime});
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {

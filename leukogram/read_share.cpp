@@ -69,9 +69,8 @@ double roundedToDouble(bool negative, std::uint64_t significand, int exponent) {
     constexpr std::uint64_t half = std::uint64_t{1} << (dropped - 1);
     std::uint64_t kept = significand >> dropped;
     const std::uint64_t rest = significand & ((half << 1) - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0)) {
-        ++kept;
-    }
+    // One more when the rest is above half, or half and the kept bits odd.
+    kept += (rest + (kept & 1) + half - 1) >> dropped;
     // The hidden bit adds one to the exponent field, and a rounding up to 2^53 one more.
     constexpr int fractionBits = doubleBits - 1;
     const int biasedExponent = exponent + dropped + fractionBits + 1023;
@@ -118,8 +117,9 @@ double divided(bool negative, std::uint64_t digits, int k) {
         remainder -= divisor.value;
         ++quotient;
     }
-    // 5^k is odd: the remainder is never exactly half of it. Nor does rounding up carry out of
-    // 64 bits: the dividend, a multiple of 2^shift, stays more than half of 5^k below 2^64·5^k.
+    // 5^k is odd: the remainder is never exactly half of it. Nor can rounding up carry out of
+    // 64 bits: dividend·2^shift is a multiple of 2^shift, which is above 5^k / 2, so it lies at
+    // least that far below 2^64·5^k.
     if (remainder > divisor.value - remainder) {
         ++quotient;
     }
@@ -127,14 +127,15 @@ double divided(bool negative, std::uint64_t digits, int k) {
     return roundedToDouble(negative, quotient, -leadingZeros - k - shift);
 }
 
-bool isDigit(char c) {
-    return static_cast<unsigned>(c - '0') < 10;
+// The digit's value, or above 9 for any other character.
+unsigned digitValue(char c) {
+    return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
 // Takes a run of digits, appending them to `digits` (modulo 2^64).
 const char* takenDigits(const char* p, const char* end, std::uint64_t& digits) {
-    for (; p != end && isDigit(*p); ++p) {
-        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    for (unsigned digit = 0; p != end && (digit = digitValue(*p)) <= 9; ++p) {
+        digits = digits * 10 + digit;
     }
     return p;
 }
@@ -144,6 +145,29 @@ const char* takenSpaces(const char* p, const char* end) {
         ++p;
     }
     return p;
+}
+
+// digits·10^power of a text with `count` digits, as the rule values it; nothing where the
+// quick way does not work it out.
+std::optional<double> typedValue(bool negative, std::uint64_t digits, std::ptrdiff_t count,
+                                 std::ptrdiff_t power) {
+    // Beyond 19 digits the integer may have wrapped.
+    if (count > mostDigits) {
+        return std::nullopt;
+    }
+    // Most shares are whole numbers, which a double holds as they are.
+    if (power == 0 && digits <= std::uint64_t{1} << doubleBits) {
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
+        return negative ? -whole : whole;
+    }
+    if (digits == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+    if (power < smallestPower || power > largestPower) {
+        return std::nullopt;
+    }
+    return power >= 0 ? multiplied(negative, digits, static_cast<int>(power))
+                      : divided(negative, digits, static_cast<int>(-power));
 }
 
 // The syntax in the order parseNumberSyntax takes it, so that every separator splits the text
@@ -160,7 +184,11 @@ std::optional<double> typedShare(std::string_view text, char separator) {
     const char* const integerStart = p;
     p = takenDigits(p, end, digits);
     const std::ptrdiff_t integerDigits = p - integerStart;
-    const bool hasSeparator = p != end && *p == separator;
+    // The usual text, a whole number.
+    if (p == end) {
+        return integerDigits == 0 ? std::nullopt : typedValue(negative, digits, integerDigits, 0);
+    }
+    const bool hasSeparator = *p == separator;
     std::ptrdiff_t decimals = 0;
     if (hasSeparator) {
         const char* const fractionStart = ++p;
@@ -177,33 +205,18 @@ std::optional<double> typedShare(std::string_view text, char separator) {
         if (p != end && (*p == '-' || *p == '+')) {
             ++p;
         }
-        for (; p != end && isDigit(*p); ++p) {
+        for (unsigned digit = 0; p != end && (digit = digitValue(*p)) <= 9; ++p) {
             if (exponent >= exponentDigitLimit) {
                 return std::nullopt;
             }
-            exponent = exponent * 10 + (*p - '0');
+            exponent = exponent * 10 + static_cast<int>(digit);
         }
         exponent = negativeExponent ? -exponent : exponent;
     }
-    p = takenSpaces(p, end);
-    // Beyond 19 digits the integer may have wrapped.
-    if (p != end || integerDigits + decimals > mostDigits) {
+    if (takenSpaces(p, end) != end) {
         return std::nullopt;
     }
-    const std::ptrdiff_t power = exponent - decimals;
-    // Most shares are whole numbers, which a double holds as they are.
-    if (power == 0 && digits <= std::uint64_t{1} << doubleBits) {
-        const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
-        return negative ? -whole : whole;
-    }
-    if (digits == 0) {
-        return negative ? -0.0 : 0.0;
-    }
-    if (power < smallestPower || power > largestPower) {
-        return std::nullopt;
-    }
-    return power >= 0 ? multiplied(negative, digits, static_cast<int>(power))
-                      : divided(negative, digits, static_cast<int>(-power));
+    return typedValue(negative, digits, integerDigits + decimals, exponent - decimals);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The core's conversions side by side with their C library and C++ library counterparts, and a
-// whole calculation; after the run, each pair's ratio (ours / theirs) is printed.
+// whole calculation; after the run, each pair's ratio (ours / theirs) is printed, and for reading
+// a share, the ratios measured in alternating batches.
 
 #include "leukogram/intoxication_index.h"
 #include "leukogram/number_text.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -71,6 +73,51 @@ void fromCharsRead(benchmark::State& state, const Texts& commaTexts) {
         benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
         benchmark::DoNotOptimize(value);
     }
+}
+
+// readShare and from_chars on the same texts in alternating batches of a few microseconds, so
+// that a machine whose speed drifts (other work, a changing clock) meets both alike; each one's
+// time per call and the ratio of the two are counters.
+void sideBySide(benchmark::State& state, const Texts& texts) {
+    const Texts points = withFullStops(texts);
+    constexpr std::size_t batch = 512;
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&texts](auto&& read) {
+        const Clock::time_point start = Clock::now();
+        for (std::size_t i = 0; i < batch; ++i) {
+            read(i % texts.size());
+        }
+        return Clock::now() - start;
+    };
+    const auto ours = [&](std::size_t i) {
+        benchmark::DoNotOptimize(leukogram::readShare(texts[i], separator));
+    };
+    const auto theirs = [&](std::size_t i) {
+        const std::string& text = points[i];
+        double value = 0;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    };
+    Clock::duration oursTime{};
+    Clock::duration theirsTime{};
+    bool oursFirst = true;
+    for (auto _ : state) {
+        if (oursFirst) {
+            oursTime += timed(ours);
+            theirsTime += timed(theirs);
+        } else {
+            theirsTime += timed(theirs);
+            oursTime += timed(ours);
+        }
+        oursFirst = !oursFirst;
+    }
+    const double calls = static_cast<double>(state.iterations()) * batch;
+    const auto perCall = [calls](Clock::duration time) {
+        return std::chrono::duration<double, std::nano>(time).count() / calls;
+    };
+    state.counters["readShare_ns"] = perCall(oursTime);
+    state.counters["fromChars_ns"] = perCall(theirsTime);
+    state.counters["ratio"] = perCall(oursTime) / perCall(theirsTime);
 }
 
 void generalText(benchmark::State& state) {
@@ -143,16 +190,28 @@ struct Pair {
 };
 constexpr Pair pairs[] = {{"readShare", "strtod"},
                           {"readShare", "fromChars"},
-                          {"readShareWhole", "fromCharsWhole"},
-                          {"readShareOneDecimal", "fromCharsOneDecimal"},
-                          {"readShareTwoDecimals", "fromCharsTwoDecimals"},
                           {"generalText", "snprintfGeneral"},
                           {"generalText", "toCharsGeneral"},
                           {"indexText", "snprintfIndex"},
                           {"indexText", "toCharsIndex"}};
 constexpr double calculateGoalNanoseconds = 200;
 
-// Keeps each benchmark's median time (or its single run's time) for the summary.
+// The texts readShare is measured on beside from_chars, with the goal for the ratio.
+struct ReadingKind {
+    const char* name;
+    const Texts* texts;
+    double goal;
+};
+const ReadingKind readingKinds[] = {{"Whole", &wholeTexts, 1.0},
+                                    {"OneDecimal", &oneDecimalTexts, 1.0},
+                                    {"TwoDecimals", &twoDecimalTexts, 1.0},
+                                    {"Mix", &mixedTexts, 0.9}};
+
+std::string sideBySideName(const ReadingKind& kind) {
+    return std::string("sideBySide") + kind.name;
+}
+
+// Keeps each benchmark's median time and counters (or its single run's) for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -161,6 +220,7 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
                 nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                counters_[run.run_name.function_name] = run.counters;
             }
         }
     }
@@ -179,12 +239,23 @@ public:
             std::printf("  %-20s %8.1f ns   (goal <= %.0f ns)\n", "calculate",
                         nanoseconds_.at("calculate"), calculateGoalNanoseconds);
         }
+        std::printf("\nreadShare / from_chars in alternating batches (medians per call)\n");
+        for (const ReadingKind& kind : readingKinds) {
+            if (ran(sideBySideName(kind))) {
+                const benchmark::UserCounters& counters = counters_.at(sideBySideName(kind));
+                std::printf(
+                    "  %-20s readShare %6.1f ns   from_chars %6.1f ns   %.2fx (goal <= %.2fx)\n",
+                    kind.name, counters.at("readShare_ns").value, counters.at("fromChars_ns").value,
+                    counters.at("ratio").value, kind.goal);
+            }
+        }
     }
 
 private:
     bool ran(const std::string& name) const { return nanoseconds_.count(name) != 0; }
 
     std::map<std::string, double> nanoseconds_;
+    std::map<std::string, benchmark::UserCounters> counters_;
 };
 
 void registered(benchmark::internal::Benchmark* benchmark) {
@@ -205,15 +276,12 @@ int main(int argc, char** argv) {
              {"calculate", calculate}}) {
         registered(benchmark::RegisterBenchmark(name, function));
     }
+    registered(benchmark::RegisterBenchmark("readShare", sharesRead, mixedTexts));
     registered(benchmark::RegisterBenchmark("strtod", strtodRead, mixedTexts));
-    for (const auto& [kind, texts] : std::initializer_list<std::pair<std::string, const Texts*>>{
-             {"", &mixedTexts},
-             {"Whole", &wholeTexts},
-             {"OneDecimal", &oneDecimalTexts},
-             {"TwoDecimals", &twoDecimalTexts}}) {
-        registered(benchmark::RegisterBenchmark(("readShare" + kind).c_str(), sharesRead, *texts));
+    registered(benchmark::RegisterBenchmark("fromChars", fromCharsRead, mixedTexts));
+    for (const ReadingKind& kind : readingKinds) {
         registered(
-            benchmark::RegisterBenchmark(("fromChars" + kind).c_str(), fromCharsRead, *texts));
+            benchmark::RegisterBenchmark(sideBySideName(kind).c_str(), sideBySide, *kind.texts));
     }
     // Many short repetitions in random order keep a slow start or a drifting clock from
     // favouring either side of a pair; a later flag on the command line still overrides these.

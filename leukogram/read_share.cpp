@@ -83,7 +83,8 @@ double roundedToDouble(bool negative, std::uint64_t significand, int exponent) {
 }
 
 // digits·10^power for power 0 to 27: the product by 5^power is exact, rounded once to 64 bits.
-double multiplied(bool negative, std::uint64_t digits, int power) {
+// Rare in typed texts, so kept out of readShare's hot path.
+[[gnu::noinline]] double multiplied(bool negative, std::uint64_t digits, int power) {
     const WideInteger product = wideProduct(digits, powersOfFive[static_cast<std::size_t>(power)]);
     const int shift = 128 - bitWidth(product);
     const WideInteger normalized = shiftedLeft(product, shift);
@@ -147,32 +148,39 @@ const char* takenSpaces(const char* p, const char* end) {
     return p;
 }
 
-// digits·10^power of a text with `count` digits, as the rule values it; nothing where the
-// quick way does not work it out.
-std::optional<double> typedValue(bool negative, std::uint64_t digits, std::ptrdiff_t count,
-                                 std::ptrdiff_t power) {
-    // Beyond 19 digits the integer may have wrapped.
-    if (count > mostDigits) {
-        return std::nullopt;
-    }
+// A text the quick way takes: its sign, its digits as one integer, and the power of ten.
+struct TypedNumber {
+    bool negative;
+    std::uint64_t digits;
+    int power;
+};
+
+// digits·10^power as the rule values it.
+double typedValue(const TypedNumber& number) {
+    const auto [negative, digits, power] = number;
     // Most shares are whole numbers, which a double holds as they are.
     if (power == 0 && digits <= std::uint64_t{1} << doubleBits) {
         const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
         return negative ? -whole : whole;
     }
-    if (digits == 0) {
-        return negative ? -0.0 : 0.0;
+    return power >= 0 ? multiplied(negative, digits, power) : divided(negative, digits, -power);
+}
+
+// The number of a text with `count` digits, when the quick way works it out: up to 19 digits
+// (beyond, the integer may have wrapped) and a power from −26 to 27, or any power for zero,
+// which then counts as the whole number 0.
+bool inQuickRange(bool negative, std::uint64_t digits, std::ptrdiff_t count, std::ptrdiff_t power,
+                  TypedNumber& number) {
+    if (count > mostDigits || (digits != 0 && (power < smallestPower || power > largestPower))) {
+        return false;
     }
-    if (power < smallestPower || power > largestPower) {
-        return std::nullopt;
-    }
-    return power >= 0 ? multiplied(negative, digits, static_cast<int>(power))
-                      : divided(negative, digits, static_cast<int>(-power));
+    number = {negative, digits, digits == 0 ? 0 : static_cast<int>(power)};
+    return true;
 }
 
 // The syntax in the order parseNumberSyntax takes it, so that every separator splits the text
 // the same way.
-std::optional<double> typedShare(std::string_view text, char separator) {
+bool typedNumber(std::string_view text, char separator, TypedNumber& number) {
     const char* p = text.data();
     const char* const end = p + text.size();
     p = takenSpaces(p, end);
@@ -186,7 +194,7 @@ std::optional<double> typedShare(std::string_view text, char separator) {
     const std::ptrdiff_t integerDigits = p - integerStart;
     // The usual text, a whole number.
     if (p == end) {
-        return integerDigits == 0 ? std::nullopt : typedValue(negative, digits, integerDigits, 0);
+        return integerDigits != 0 && inQuickRange(negative, digits, integerDigits, 0, number);
     }
     const bool hasSeparator = *p == separator;
     std::ptrdiff_t decimals = 0;
@@ -196,7 +204,7 @@ std::optional<double> typedShare(std::string_view text, char separator) {
         decimals = p - fractionStart;
     }
     if (integerDigits == 0 && !hasSeparator) {
-        return std::nullopt;
+        return false;
     }
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
@@ -207,28 +215,31 @@ std::optional<double> typedShare(std::string_view text, char separator) {
         }
         for (unsigned digit = 0; p != end && (digit = digitValue(*p)) <= 9; ++p) {
             if (exponent >= exponentDigitLimit) {
-                return std::nullopt;
+                return false;
             }
             exponent = exponent * 10 + static_cast<int>(digit);
         }
         exponent = negativeExponent ? -exponent : exponent;
     }
-    if (takenSpaces(p, end) != end) {
-        return std::nullopt;
-    }
-    return typedValue(negative, digits, integerDigits + decimals, exponent - decimals);
+    return takenSpaces(p, end) == end &&
+           inQuickRange(negative, digits, integerDigits + decimals, exponent - decimals, number);
 }
 
 } // namespace
 
 std::optional<double> readTypedShare(std::string_view text, char separator) {
-    return typedShare(text, separator);
+    TypedNumber number;
+    if (typedNumber(text, separator, number)) {
+        return typedValue(number);
+    }
+    return std::nullopt;
 }
 
 // The quick way inlined whole: the hot path of every hint and calculation.
 [[gnu::flatten]] double readShare(std::string_view text, char separator) {
-    if (const std::optional<double> share = typedShare(text, separator)) {
-        return *share;
+    TypedNumber number;
+    if (typedNumber(text, separator, number)) {
+        return typedValue(number);
     }
     return readShareByRule(text, separator);
 }

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-int runTamrel(int argc, char* argv[]) {
+int ProgramMain(int argc, char* argv[]) {
     // --help and --version answer without a display.
     if (const auto answer = answerCommandLine({argv + 1, argv + argc})) {
         std::fputs(answer->out.c_str(), stdout);
@@ -18,7 +18,6 @@ int runTamrel(int argc, char* argv[]) {
     TApplication application(argc, argv);
     Application->Initialize();
     Application->HelpFile = TAMREL_HELP_FILE;
-    Application->IconFile = ":/tamrel.png";
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

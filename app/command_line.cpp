@@ -1,45 +1,34 @@
 #include "app/command_line.h"
 
+#include "platform/toolkit_options.h"
+
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view usage =
-    "Использование: tamrel [параметр Qt]...\n"
-    "Расчет лейкоцитарного индекса интоксикации Каль-Калифа по лейкограмме.\n"
-    "  --help     вывести эту справку и выйти\n"
-    "  --version  вывести версию и выйти\n"
-    "Параметры Qt (-platform, -style, -reverse и другие) передаются Qt.\n"
-    "\n"
-    "Usage: tamrel [Qt option]...\n"
-    "Computes the Kal-Kalif leukocyte intoxication index from a leukogram.\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "Qt's options (-platform, -style, -reverse and others) are passed to Qt.\n";
+// The usage in Russian, then in English, naming the toolkit's options where it has any.
+std::string usage() {
+    const ToolkitOptions& toolkit = toolkitOptions();
+    std::string text = "Использование: tamrel";
+    text.append(toolkit.argumentRu)
+        .append("\n"
+                "Расчет лейкоцитарного индекса интоксикации Каль-Калифа по лейкограмме.\n"
+                "  --help     вывести эту справку и выйти\n"
+                "  --version  вывести версию и выйти\n")
+        .append(toolkit.noteRu)
+        .append("\nUsage: tamrel")
+        .append(toolkit.argumentEn)
+        .append("\n"
+                "Computes the Kal-Kalif leukocyte intoxication index from a leukogram.\n"
+                "  --help     print this help and exit\n"
+                "  --version  print the version and exit\n")
+        .append(toolkit.noteEn);
+    return text;
+}
 
-// The options QGuiApplication, QApplication and the X11 platform take out of the command
-// line. Qt accepts each with one dash or two.
-constexpr std::array qtOptionsWithValue{
-    std::string_view("platform"),        std::string_view("platformpluginpath"),
-    std::string_view("platformtheme"),   std::string_view("plugin"),
-    std::string_view("qwindowgeometry"), std::string_view("qwindowicon"),
-    std::string_view("qwindowtitle"),    std::string_view("session"),
-    std::string_view("display"),         std::string_view("geometry"),
-    std::string_view("style"),           std::string_view("stylesheet"),
-};
-// These also take their value after "=" in the same argument.
-constexpr std::array qtOptionsWithJoinedValue{
-    std::string_view("style"), std::string_view("stylesheet"), std::string_view("qmljsdebugger")};
-constexpr std::array qtFlags{
-    std::string_view("reverse"), std::string_view("widgetcount"), std::string_view("nograb"),
-    std::string_view("dograb"),  std::string_view("sync"),
-};
-
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N>& names, std::string_view name) {
+bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -52,15 +41,15 @@ std::string_view optionName(std::string_view argument) {
     return {};
 }
 
-bool isJoinedQtOption(std::string_view name) {
+bool isJoinedToolkitOption(std::string_view name) {
     const auto equals = name.find('=');
     return equals != std::string_view::npos &&
-           contains(qtOptionsWithJoinedValue, name.substr(0, equals));
+           contains(toolkitOptions().withJoinedValue, name.substr(0, equals));
 }
 
 CommandLineAnswer refuse(std::string_view complaint, std::string_view argument) {
     std::string error = "tamrel: ";
-    error.append(complaint).append(": ").append(argument).append("\n\n").append(usage);
+    error.append(complaint).append(": ").append(argument).append("\n\n").append(usage());
     return {"", error, 2};
 }
 
@@ -70,16 +59,16 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<char* const> argume
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help")
-            return CommandLineAnswer{std::string(usage), "", 0};
+            return CommandLineAnswer{usage(), "", 0};
         if (argument == "--version")
             return CommandLineAnswer{"tamrel " TAMREL_VERSION "\n", "", 0};
         const std::string_view name = optionName(argument);
-        if (contains(qtOptionsWithValue, name)) {
+        if (contains(toolkitOptions().withValue, name)) {
             if (++i == arguments.size())
                 return refuse("нет значения / missing value", argument);
             continue;
         }
-        if (contains(qtFlags, name) || isJoinedQtOption(name))
+        if (contains(toolkitOptions().flags, name) || isJoinedToolkitOption(name))
             continue;
         return refuse("неизвестный аргумент / unknown argument", argument);
     }

@@ -12,9 +12,9 @@ struct CommandLineAnswer {
     int exitCode;
 };
 
-// Answers the options the program handles itself, before any window or display exists;
-// Qt's own options are left for Qt. nullopt: start the program. `arguments` leaves out the
-// program name.
+// Answers the options the program handles itself, before any window or display exists; the
+// toolkit's own options (platform/toolkit_options.h: Qt's on Linux) are left for it. nullopt:
+// start the program. `arguments` leaves out the program name.
 //   {}                               -> nullopt
 //   {"-platform", "offscreen"}       -> nullopt (Qt's, with its value)
 //   {"-style=fusion"}, {"--reverse"} -> nullopt

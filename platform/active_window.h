@@ -7,6 +7,8 @@ public:
     // The box has closed: take the window and its active control's focus back, without
     // running any OnEnter.
     virtual void modalEnded() = 0;
+    // Takes the keyboard focus from every control of the window.
+    virtual void focusNoControl() = 0;
 
 protected:
     ~ModalOwner() = default;

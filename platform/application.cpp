@@ -2,8 +2,7 @@
 
 #include "platform/application_title.h"
 #include "platform/backend.h"
-#include "platform/desktop.h"
-#include "platform/dialogs.h"
+#include "platform/desktop_in_use.h"
 #include "platform/form.h"
 
 #include <utility>
@@ -18,7 +17,7 @@ TApplication::TApplication(int argc, char* argv[])
 
 TApplication::TApplication(std::vector<std::string> arguments)
     : arguments_(std::move(arguments))
-    , peer_(backend::makeApplication()) {
+    , peer_(currentBackend().makeApplication()) {
     if (arguments_.empty())
         arguments_.emplace_back();
     Application = this;
@@ -38,6 +37,8 @@ void TApplication::Initialize() {
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
+    if (forms_.empty())
+        form->WhenClosed([this] { peer_->quit(); });
     forms_.push_back(std::move(form));
 }
 
@@ -51,7 +52,7 @@ TForm* TApplication::MainForm() const {
 
 void TApplication::Run() {
     if (TForm* main = MainForm()) {
-        main->peer().useIconOnceShown(IconFile);
+        main->peer().useProgramIconOnceShown();
         main->Show();
     }
     peer_->run();
@@ -59,8 +60,4 @@ void TApplication::Run() {
 
 void TApplication::HelpContext(int context) {
     desktop().showHelp(HelpFile, context);
-}
-
-void TApplication::ShowException(const std::string& message) {
-    showModalMessage(message, MessageIcon::Error);
 }

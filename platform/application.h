@@ -37,13 +37,10 @@ public:
 
     const std::string& Title() const;
     TForm* MainForm() const;
-    void ShowException(const std::string& message);
     // Asks the help viewer for `context` of HelpFile (Linux's viewers show its beginning).
     void HelpContext(int context);
 
     std::string HelpFile;
-    // The main form's icon, a PNG (":/..." for a resource); set once the form is on screen.
-    std::string IconFile;
 
 private:
     // The program path first.

@@ -2,10 +2,11 @@
 
 #include "platform/backend.h"
 #include "platform/dispatch.h"
+#include "platform/modal_box.h"
 
 TButton::TButton(TControl* parent)
     : TWinControl(parent) {
-    attach(backend::makeButton(*this, parent->peer()));
+    attach(currentBackend().makeButton(*this, parent->peer()));
 }
 
 void TButton::SetCaption(std::string_view caption) {
@@ -20,7 +21,20 @@ void TButton::SetCursor(TCursor cursor) {
     peer().useCursor(cursor);
 }
 
+bool TButton::KeyDown(ButtonKey key, bool repeated) {
+    if (key == ButtonKey::Other)
+        return false;
+    // Holding the key down must not run through calculate and clear in one go.
+    if (!repeated)
+        Click();
+    return true;
+}
+
+bool TButton::KeyUp(ButtonKey key) {
+    return key != ButtonKey::Other;
+}
+
 void TButton::Click() {
-    if (OnClick)
+    if (OnClick && !modalBoxOpen())
         Dispatch([this] { OnClick(this); });
 }

@@ -5,8 +5,8 @@
 
 enum class MessageIcon { None, Error };
 
-// Everything the program asks of the desktop around it. Tests install a recorder in its
-// place; the program uses the real desktop.
+// Everything the program asks of the desktop around it (platform/desktop_in_use.h). Tests
+// install a recorder in its place; the program uses its backend's.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -18,9 +18,3 @@ public:
     virtual void open(const std::string& bareName) = 0;
     virtual void showHelp(const std::string& helpFile, int context) = 0;
 };
-
-Desktop& desktop();
-// The backend's desktop, used until a replacement is installed.
-std::unique_ptr<Desktop> makeRealDesktop();
-// Replaces the desktop (nullptr restores the real one); returns the one it replaced.
-std::unique_ptr<Desktop> useDesktop(std::unique_ptr<Desktop> replacement);

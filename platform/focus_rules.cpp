@@ -34,6 +34,13 @@ void FocusRules::focusFirst() {
 void FocusRules::takeBack() {
     if (active_ && active_->CanFocus())
         active_->peer().takeFocus();
+    else
+        window_.focusNoControl();
+}
+
+void FocusRules::tab(bool forward) {
+    if (TWinControl* control = next(forward))
+        control->peer().takeFocus();
 }
 
 void FocusRules::focusRequested(TWinControl& control) {
@@ -51,11 +58,8 @@ void FocusRules::focusArrived(TWinControl& control, FocusCause cause) {
             return;
         if (cause == FocusCause::Returning) {
             // The toolkit picks a control when the window comes back; the active one takes the
-            // focus back, and where there is none (it was hidden) nobody gets it.
-            if (active_ && active_->CanFocus())
-                active_->peer().takeFocus();
-            else
-                control.peer().dropFocus();
+            // focus back.
+            takeBack();
             return;
         }
         active_ = &control;

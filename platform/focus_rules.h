@@ -28,8 +28,11 @@ public:
     TWinControl* next(bool forward) const;
     // Gives the focus to the first control in tab order that can take it.
     void focusFirst();
-    // After a modal box: the active control takes its focus back, without OnEnter.
+    // After a modal box, or when the window comes back: the active control takes its focus
+    // back, without OnEnter; where there is none (it was hidden) no control has it.
     void takeBack();
+    // Tab (forward) or Shift+Tab: the focus goes to next(forward), as if by the keyboard.
+    void tab(bool forward);
 
     void focusRequested(TWinControl& control) override;
     void focusArrived(TWinControl& control, FocusCause cause) override;

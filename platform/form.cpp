@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/backend.h"
+#include "platform/modal_box.h"
 
 namespace {
 class FormClientArea final : public TControl {
@@ -12,7 +13,7 @@ public:
 
 TForm::TForm()
     : focus_(*this)
-    , peer_(backend::makeForm(*this))
+    , peer_(currentBackend().makeForm(*this))
     , client_(std::make_unique<FormClientArea>(focus_, peer_->makeClientArea())) {}
 
 // The menus and controls go before the window they are in.
@@ -52,19 +53,43 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     focus_.setTabOrder(order);
-    std::vector<ControlPeer*> chain;
-    for (TWinControl* control : order)
-        chain.push_back(&control->peer());
-    peer_->setTabChain(chain);
 }
 
 void TForm::Show() {
+    const std::optional<ScreenRectangle> frame = placeOnScreen();
     peer_->showWindow();
+    // Some platforms know the frame around the window only once it is shown.
+    if (peer_->designedFrame() != frame)
+        placeOnScreen();
     focus_.focusFirst();
+}
+
+// A window partly off its screen stays there once shown: the position is the user's then.
+std::optional<ScreenRectangle> TForm::placeOnScreen() {
+    const std::optional<ScreenRectangle> frame = peer_->designedFrame();
+    if (frame) {
+        if (const std::optional<ScreenPoint> place = framePlace(*frame, peer_->screens()))
+            peer_->moveFrameTo(*place);
+    }
+    return frame;
 }
 
 void TForm::Close() {
     peer_->closeWindow();
+}
+
+void TForm::TabPressed(bool forward) {
+    if (!modalBoxOpen())
+        focus_.tab(forward);
+}
+
+void TForm::WindowActivated() {
+    focus_.takeBack();
+}
+
+void TForm::WindowClosed() {
+    if (closed_)
+        closed_();
 }
 
 void TForm::Reactivate() {

@@ -7,8 +7,10 @@
 #include "platform/font.h"
 #include "platform/settings.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,17 +44,32 @@ public:
     // Takes the window and its active control's focus back after a modal box.
     void Reactivate();
 
+    // For backends: Tab (forward) or Shift+Tab was pressed in the window; the focus rules
+    // choose where the focus goes.
+    void TabPressed(bool forward);
+    // For backends: the window came back to the front; the active control takes its focus
+    // back, without OnEnter.
+    void WindowActivated();
+    // For backends: the user closed the window.
+    void WindowClosed();
+    // For the application: what closing the window does (the main form's ends Run()).
+    void WhenClosed(std::function<void()> closed) { closed_ = std::move(closed); }
+
     // For backends and menus.
     FormPeer& peer() const { return *peer_; }
-    const FocusRules& focusRules() const { return focus_; }
     // Keeps `part` (a menu) as long as the form lives.
     void own(std::unique_ptr<TObject> part);
 
 private:
+    // Moves the window as little as needed for its frame to fit the screen it opens on;
+    // returns the frame at the designed place.
+    std::optional<ScreenRectangle> placeOnScreen();
     void modalEnded() override { Reactivate(); }
+    void focusNoControl() override { peer_->focusNoControl(); }
 
     FocusRules focus_;
     std::unique_ptr<FormPeer> peer_;
     std::unique_ptr<TControl> client_;
     std::vector<std::unique_ptr<TObject>> parts_;
+    std::function<void()> closed_;
 };

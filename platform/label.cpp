@@ -4,7 +4,7 @@
 
 TLabel::TLabel(TControl* parent)
     : TControl(parent) {
-    attach(backend::makeLabel(*this, parent->peer()));
+    attach(currentBackend().makeLabel(*this, parent->peer()));
 }
 
 std::string TLabel::Caption() const {

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/dispatch.h"
+#include "platform/modal_box.h"
 
 TLabeledEdit::TLabeledEdit(TControl* parent)
     : TWinControl(parent)
@@ -11,7 +12,7 @@ TLabeledEdit::TLabeledEdit(TControl* parent)
 
 // The box is made before its label, as the toolkits' tab and reading orders expect.
 TLabel* TLabeledEdit::boxThenLabel(TControl* parent) {
-    attach(backend::makeEdit(*this, parent->peer()));
+    attach(currentBackend().makeEdit(*this, parent->peer()));
     return new TLabel(parent);
 }
 
@@ -48,6 +49,8 @@ void TLabeledEdit::placeLabel() {
 }
 
 TKeyChar TLabeledEdit::KeyTyped(TKeyChar typed) {
+    if (modalBoxOpen())
+        return 0;
     if (!OnKeyPress)
         return typed;
     TKeyChar key = 0;

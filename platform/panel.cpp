@@ -4,7 +4,7 @@
 
 TPanel::TPanel(TControl* parent)
     : TControl(parent) {
-    attach(backend::makePanel(*this, parent->peer()));
+    attach(currentBackend().makePanel(*this, parent->peer()));
 }
 
 void TPanel::SetBevels(TBevelCut outer, TBevelCut inner) {

@@ -4,8 +4,10 @@
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/shortcut.h"
+#include "platform/window_place.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +34,11 @@ public:
     virtual void bringToFront() = 0;
     // The designer's name ("Label1"), by which tools outside find the control.
     virtual void setName(std::string_view name) = 0;
-    // Gives it the keyboard focus, or takes the focus from it to nobody.
-    virtual void takeFocus() {}
-    virtual void dropFocus() {}
+    // Gives it the keyboard focus, or takes the focus from it to nobody. Only the focus rules
+    // call these; the arrival of the focus is reported (TWinControl::FocusArrived) whatever
+    // brought it.
+    virtual void takeFocus() = 0;
+    virtual void dropFocus() = 0;
 };
 
 class PanelPeer : public ControlPeer {
@@ -83,6 +87,7 @@ public:
     // The client area, the parent of the form's top controls; made once.
     virtual std::unique_ptr<ControlPeer> makeClientArea() = 0;
     virtual void setUtf8Caption(std::string_view caption) = 0;
+    // The frame's designed top-left corner, in pixels at 96 dots per inch.
     virtual void moveTo(int left, int top) = 0;
     virtual void setClientSize(int width, int height) = 0;
     virtual void setBorderStyle(TFormBorderStyle style) = 0;
@@ -90,19 +95,26 @@ public:
     virtual void setBorderIcons(int borderIcons) = 0;
     virtual void setFaceColor(TColor color) = 0;
     virtual void useFont(const TFont& font) = 0;
-    // The order Tab follows, for a toolkit that moves the focus itself.
-    virtual void setTabChain(const std::vector<ControlPeer*>& chain) = 0;
     // A bar item with its (empty) drop-down. Its shortcut is taken from the keyboard and runs
     // item.Click().
     virtual std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                          TShortCut shortCut) = 0;
+    // The whole frame (title bar and borders included) as it stands at the designed place, in
+    // the units of screens(); nullopt where the system places the window itself.
+    virtual std::optional<ScreenRectangle> designedFrame() = 0;
+    virtual std::vector<ScreenArea> screens() = 0;
+    // Moves the frame's top-left corner there.
+    virtual void moveFrameTo(ScreenPoint topLeft) = 0;
     virtual void showWindow() = 0;
+    // Closes the window as the user's closing does, which the backend reports
+    // (TForm::WindowClosed).
     virtual void closeWindow() = 0;
-    // The window's icon, a PNG (":/..." for a resource), set once the window is on the screen;
-    // a backend whose program carries its icon as a resource keeps that one.
-    virtual void useIconOnceShown(const std::string& iconFile) = 0;
+    // The program's own icon (the backend's resource), set once the window is on the screen.
+    virtual void useProgramIconOnceShown() = 0;
     // Brings the window back to the front and makes it the active one.
     virtual void activate() = 0;
+    // Takes the keyboard focus from every control; the window keeps it.
+    virtual void focusNoControl() = 0;
 };
 
 struct ProgramPath {
@@ -117,6 +129,7 @@ public:
     // Connects to the display, given the command line (the program's path first, then
     // options for the toolkit); returns the executable's path.
     virtual ProgramPath initialize(std::vector<std::string> arguments) = 0;
-    // Dispatches events until the main window is closed.
+    // Dispatches events until quit() is called (the layer calls it when the main form closes).
     virtual void run() = 0;
+    virtual void quit() = 0;
 };

@@ -8,7 +8,7 @@ void ShellOpen(const std::string& bareName);
 
 // Whether ShellOpen would find something to open or start by that name, where it looks: the
 // bare-name rules (platform/bare_name_rules.h) in this process's folders with the
-// application's data folder (HelpFile's). Each backend's, over its own file system.
+// application's data folder (HelpFile's), over the backend's file system.
 //   with "Tamrel.hlp" in the program's data folder: ShellFinds("tamrel.hlp") == true
 //   ShellFinds("missing.hlp") == false
 bool ShellFinds(const std::string& bareName);

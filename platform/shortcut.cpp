@@ -1,25 +1,49 @@
 #include "platform/shortcut.h"
 
 namespace {
-std::string keyName(int virtualKey) {
-    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
-        return std::string(1, static_cast<char>(virtualKey));
-    if (virtualKey >= 112 && virtualKey <= 123)
-        return std::string("F").append(std::to_string(virtualKey - 111));
-    return {};
-}
+constexpr int virtualKeyF1 = 0x70;
+constexpr int functionKeys = 12;
 } // namespace
 
-std::string shortCutText(TShortCut shortCut) {
-    const std::string key = keyName(shortCut & 0xFF);
-    if (key.empty())
+ShortCutKey shortCutKey(TShortCut shortCut) {
+    const int key = shortCutVirtualKey(shortCut);
+    ShortCutKey parts;
+    if (key >= 'A' && key <= 'Z')
+        parts = {ShortCutKey::Range::Letter, key - 'A'};
+    else if (key >= '0' && key <= '9')
+        parts = {ShortCutKey::Range::Digit, key - '0'};
+    else if (key >= virtualKeyF1 && key < virtualKeyF1 + functionKeys)
+        parts = {ShortCutKey::Range::Function, key - virtualKeyF1};
+    else
         return {};
+    parts.shift = (shortCut & shortCutShift) != 0;
+    parts.ctrl = (shortCut & shortCutCtrl) != 0;
+    parts.alt = (shortCut & shortCutAlt) != 0;
+    return parts;
+}
+
+std::string shortCutText(TShortCut shortCut) {
+    const ShortCutKey key = shortCutKey(shortCut);
+    std::string name;
+    switch (key.range) {
+    case ShortCutKey::Range::None:
+        return {};
+    case ShortCutKey::Range::Letter:
+        name = std::string(1, static_cast<char>('A' + key.number));
+        break;
+    case ShortCutKey::Range::Digit:
+        name = std::string(1, static_cast<char>('0' + key.number));
+        break;
+    case ShortCutKey::Range::Function:
+        name = std::string("F").append(std::to_string(key.number + 1));
+        break;
+    }
     std::string text;
-    if (shortCut & shortCutShift)
+    if (key.shift)
         text += "Shift+";
-    if (shortCut & shortCutCtrl)
+    if (key.ctrl)
         text += "Ctrl+";
-    if (shortCut & shortCutAlt)
+    if (key.alt)
         text += "Alt+";
-    return text + key;
+    return text + name;
 }

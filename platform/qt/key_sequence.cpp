@@ -1,22 +1,27 @@
 #include "platform/qt/key_sequence.h"
 
 QKeySequence toKeySequence(TShortCut shortCut) {
-    const int virtualKey = shortCut & 0xFF;
+    const ShortCutKey parts = shortCutKey(shortCut);
     int key = 0;
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
-        key = Qt::Key_A + (virtualKey - 'A');
-    else if (virtualKey >= '0' && virtualKey <= '9')
-        key = Qt::Key_0 + (virtualKey - '0');
-    else if (virtualKey >= 112 && virtualKey <= 123)
-        key = Qt::Key_F1 + (virtualKey - 112);
-    else
+    switch (parts.range) {
+    case ShortCutKey::Range::None:
         return {};
+    case ShortCutKey::Range::Letter:
+        key = Qt::Key_A + parts.number;
+        break;
+    case ShortCutKey::Range::Digit:
+        key = Qt::Key_0 + parts.number;
+        break;
+    case ShortCutKey::Range::Function:
+        key = Qt::Key_F1 + parts.number;
+        break;
+    }
     int modifiers = 0;
-    if (shortCut & 0x2000)
+    if (parts.shift)
         modifiers |= Qt::SHIFT;
-    if (shortCut & 0x4000)
+    if (parts.ctrl)
         modifiers |= Qt::CTRL;
-    if (shortCut & 0x8000)
+    if (parts.alt)
         modifiers |= Qt::ALT;
     return QKeySequence(key | modifiers);
 }

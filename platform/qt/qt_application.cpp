@@ -3,7 +3,7 @@
 #include "platform/application_title.h"
 #include "platform/qt/desktop_language.h"
 #include "platform/qt/lean_style.h"
-#include "platform/startup_failure.h"
+#include "platform/qt/startup_failure.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -64,4 +64,8 @@ ProgramPath QtApplication::initialize(std::vector<std::string> arguments) {
 
 void QtApplication::run() {
     QApplication::exec();
+}
+
+void QtApplication::quit() {
+    QApplication::quit();
 }

@@ -15,6 +15,7 @@ public:
 
     ProgramPath initialize(std::vector<std::string> arguments) override;
     void run() override;
+    void quit() override;
 
 private:
     // QApplication keeps argc and argv; argv_ points into arguments_.

@@ -5,9 +5,16 @@
 #include <QKeyEvent>
 
 namespace {
-bool pressesButton(const QKeyEvent& event) {
-    const int key = event.key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+ButtonKey buttonKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ButtonKey::Enter;
+    case Qt::Key_Space:
+        return ButtonKey::Space;
+    default:
+        return ButtonKey::Other;
+    }
 }
 } // namespace
 
@@ -23,18 +30,14 @@ void QtButton::useCursor(TCursor cursor) {
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {
-    if (!pressesButton(*event)) {
+    if (owner_.KeyDown(buttonKey(*event), event->isAutoRepeat()))
+        event->accept();
+    else
         QPushButton::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    // Holding the key down must not run through calculate and clear in one go.
-    if (!event->isAutoRepeat())
-        owner_.Click();
 }
 
 void QtButton::keyReleaseEvent(QKeyEvent* event) {
-    if (pressesButton(*event))
+    if (owner_.KeyUp(buttonKey(*event)))
         event->accept();
     else
         QPushButton::keyReleaseEvent(event);

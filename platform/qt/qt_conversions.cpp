@@ -11,18 +11,15 @@ std::string toUtf8(const QString& text) {
 }
 
 QColor toQColor(TColor color, const QPalette& palette) {
-    constexpr TColor systemFlag = 0xFF000000;
-    if ((color & systemFlag) == systemFlag) {
-        switch (color & 0xFF) {
-        case clWindowText & 0xFF:
+    if (const std::optional<int> system = systemColorNumber(color)) {
+        if (*system == systemColorNumber(clWindowText))
             return palette.color(QPalette::WindowText);
-        case clBtnFace & 0xFF:
+        if (*system == systemColorNumber(clBtnFace))
             return palette.color(QPalette::Button);
-        default:
-            return palette.color(QPalette::Window);
-        }
+        return palette.color(QPalette::Window);
     }
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    const ColorParts parts = colorParts(color);
+    return QColor(parts.red, parts.green, parts.blue);
 }
 
 namespace {

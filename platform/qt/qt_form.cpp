@@ -1,5 +1,6 @@
 #include "platform/qt/qt_form.h"
 
+#include "platform/form.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_icon.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -28,7 +30,8 @@ QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
 }
 } // namespace
 
-QtForm::QtForm() {
+QtForm::QtForm(TForm& owner)
+    : owner_(owner) {
     [[maybe_unused]] static const bool announced =
         (QAccessible::installFactory(accessibleForm), true);
     auto* frame = new QVBoxLayout(this);
@@ -104,10 +107,19 @@ bool QtForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void QtForm::setTabChain(const std::vector<ControlPeer*>& chain) {
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(&dynamic_cast<QWidget&>(*chain[i - 1]),
-                             &dynamic_cast<QWidget&>(*chain[i]));
+bool QtForm::focusNextPrevChild(bool next) {
+    owner_.TabPressed(next);
+    return true;
+}
+
+void QtForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    owner_.WindowClosed();
+}
+
+void QtForm::focusNoControl() {
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
@@ -116,33 +128,33 @@ std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::strin
         QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));
 }
 
-void QtForm::useIconOnceShown(const std::string& iconFile) {
-    setIconOnceShown(*this, iconFile);
+// The program's icon resource, attached by the backend's build (program.cmake).
+void QtForm::useProgramIconOnceShown() {
+    setIconOnceShown(*this, ":/tamrel.png");
 }
 
-// Placed before showing, as a window manager honours a program's position only then, and
-// again after, when some platforms first know the frame.
-void QtForm::showWindow() {
+// The frame is known once the window exists (and again, on some platforms, once it is shown);
+// a window manager honours a program's position only before showing.
+std::optional<ScreenRectangle> QtForm::designedFrame() {
     create();
-    placeOnScreen();
+    layout()->activate();
+    const QSize frame = frameGeometry().size();
+    return ScreenRectangle{designedPosition_.x(), designedPosition_.y(), frame.width(),
+                           frame.height()};
+}
+
+std::vector<ScreenArea> QtForm::screens() {
+    const auto rectangle = [](const QRect& r) {
+        return ScreenRectangle{r.x(), r.y(), r.width(), r.height()};
+    };
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back({rectangle(screen->geometry()), rectangle(screen->availableGeometry())});
+    return areas;
+}
+
+void QtForm::showWindow() {
     show();
-    placeOnScreen();
     activateWindow();
     raise();
-}
-
-// A window partly off its screen stays there: the position is the program's own.
-void QtForm::placeOnScreen() {
-    layout()->activate();
-    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
-    if (!screen)
-        screen = this->screen();
-    if (!screen)
-        return;
-    const QSize frame = frameGeometry().size();
-    const QRect area = screen->availableGeometry();
-    const ScreenPoint place =
-        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
-                    {area.x(), area.y(), area.width(), area.height()});
-    move(place.x, place.y);
 }

@@ -7,12 +7,13 @@
 #include <optional>
 
 class QMenuBar;
+class TForm;
 
 // A plain widget with the menu bar above the client area, announced to screen readers as a
 // window.
 class QtForm final : public QWidget, public FormPeer {
 public:
-    QtForm();
+    explicit QtForm(TForm& owner);
 
     // The menu bar, made when first asked for.
     QMenuBar* menuBar();
@@ -28,20 +29,25 @@ public:
     // is first shown, so that a control given its own font right after it was made never lays
     // out its text in this one (which would load a face nothing draws).
     void useFont(const TFont& font) override;
-    void setTabChain(const std::vector<ControlPeer*>& chain) override;
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
+    std::optional<ScreenRectangle> designedFrame() override;
+    std::vector<ScreenArea> screens() override;
+    void moveFrameTo(ScreenPoint topLeft) override { move(topLeft.x, topLeft.y); }
     void showWindow() override;
     void closeWindow() override { close(); }
-    void useIconOnceShown(const std::string& iconFile) override;
+    void useProgramIconOnceShown() override;
     void activate() override { activateWindow(); }
+    void focusNoControl() override;
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab go where the form's focus rules say.
+    bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeOnScreen();
-
+    TForm& owner_;
     QPoint designedPosition_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

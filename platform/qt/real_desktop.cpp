@@ -1,10 +1,9 @@
 #include "platform/qt/real_desktop.h"
 
 #include "platform/application.h"
-#include "platform/bare_name.h"
+#include "platform/process_lookup.h"
 #include "platform/qt/error_sound.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/process_folders.h"
 #include "platform/qt/qt_conversions.h"
 
 #include <QDesktopServices>
@@ -23,7 +22,7 @@ void RealDesktop::open(const std::string& bareName) {
     const auto target = locateForProcess(bareName);
     if (!target)
         return;
-    const QString path = QString::fromStdString(target->path.string());
+    const QString path = QString::fromStdString(target->path);
     if (target->action == BareNameTarget::Action::Start)
         QProcess::startDetached(path, {});
     else
@@ -34,8 +33,4 @@ void RealDesktop::open(const std::string& bareName) {
 // file itself with the desktop's viewer for it, which shows its beginning (context 0).
 void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
-}
-
-std::unique_ptr<Desktop> makeRealDesktop() {
-    return std::make_unique<RealDesktop>();
 }

@@ -1,6 +1,6 @@
-#include "platform/desktop.h"
+#include "platform/win32/real_desktop.h"
 
-#include "platform/win32/process_folders.h"
+#include "platform/process_lookup.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 
@@ -40,7 +40,7 @@ public:
     // is handed the absolute path found, never the bare name.
     void open(const std::string& bareName) override {
         if (const auto target = locateForProcess(bareName))
-            shellOpen(target->path);
+            shellOpen(widen(target->path));
     }
 
     // A WinHelp file goes to the help viewer at `context`; any other help file (the user
@@ -75,6 +75,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Desktop> makeRealDesktop() {
+std::unique_ptr<Desktop> makeWin32Desktop() {
     return std::make_unique<Win32Desktop>();
 }

@@ -2,22 +2,28 @@
 
 #include "platform/button.h"
 #include "platform/win32/focus_messages.h"
-#include "platform/win32/window_text.h"
 
 namespace {
-bool pressesButton(WPARAM key) {
-    return key == VK_RETURN || key == VK_SPACE;
+ButtonKey buttonKey(WPARAM key) {
+    switch (key) {
+    case VK_RETURN:
+        return ButtonKey::Enter;
+    case VK_SPACE:
+        return ButtonKey::Space;
+    default:
+        return ButtonKey::Other;
+    }
 }
 } // namespace
 
 Win32Button::Win32Button(TButton& owner, ControlPeer& parent)
     : owner_(owner) {
-    create(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
+    describe(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
     subclass(procedure);
 }
 
 void Win32Button::setUtf8Caption(std::string_view caption) {
-    setWindowText(hwnd_, caption);
+    setText(caption);
 }
 
 void Win32Button::notified(WORD code) {
@@ -34,17 +40,16 @@ LRESULT Win32Button::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return *handled;
     switch (message) {
     case WM_KEYDOWN:
-        if (!pressesButton(wParam))
-            break;
-        // Holding the key down must not run through calculate and clear in one go.
-        if (!(lParam & (1 << 30)))
-            owner_.Click();
-        return 0;
+        // Bit 30: the key was down already (auto-repeat).
+        if (owner_.KeyDown(buttonKey(wParam), (lParam & (1 << 30)) != 0))
+            return 0;
+        break;
     case WM_KEYUP:
-        if (pressesButton(wParam))
+        if (owner_.KeyUp(buttonKey(wParam)))
             return 0;
         break;
     case WM_CHAR:
+        // The characters of the keys the button took.
         if (wParam == L'\r' || wParam == L' ')
             return 0;
         break;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ class Container;
 class TForm;
 
 // A top-level window whose class is named after the form's class ("TForm1"), with a
-// menu bar and its accelerators. Its handle is made on first use, once the form's own
-// class is being built.
+// menu bar and its accelerators. Until its handle is first asked for (when it is first
+// shown) it is a description; then it is made once with its final style, caption, menu and
+// frame, and its controls with it.
 class Win32Form final : public FormPeer, public MenuOwner {
 public:
     explicit Win32Form(TForm& owner);
@@ -30,14 +32,17 @@ public:
     void setBorderIcons(int borderIcons) override;
     void setFaceColor(TColor color) override;
     void useFont(const TFont&) override {}
-    void setTabChain(const std::vector<ControlPeer*>&) override {}
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
+    std::optional<ScreenRectangle> designedFrame() override;
+    std::vector<ScreenArea> screens() override;
+    void moveFrameTo(ScreenPoint topLeft) override;
     void showWindow() override;
     void closeWindow() override;
     // The window class has the program's own icon (resource 1).
-    void useIconOnceShown(const std::string&) override {}
+    void useProgramIconOnceShown() override {}
     void activate() override;
+    void focusNoControl() override { SetFocus(handle()); }
 
     // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window
     // handles before the control the key is meant for; true when `message` was used.
@@ -49,19 +54,25 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void make();
+    bool made() const { return hwnd_ != nullptr; }
+    UINT dotsPerInch() const;
     void applyStyle();
     void fitFrame();
-    void setFrame(bool insideWorkArea);
+    void setFrame();
+    SIZE frameSize();
     HACCEL acceleratorTable();
-    bool tab(bool forward);
-    int scaled(int pixels);
+    int scaled(int pixels) const;
 
     TForm& owner_;
     HWND hwnd_ = nullptr;
+    std::wstring caption_;
     Container* client_ = nullptr;
     DWORD style_ = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_THICKFRAME | WS_SYSMENU |
                    WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     int left_ = CW_USEDEFAULT, top_ = CW_USEDEFAULT, clientWidth_ = 0, clientHeight_ = 0;
+    // Where the layer placed the frame, in physical pixels; until then the designed place.
+    std::optional<POINT> placed_;
     HMENU bar_ = nullptr;
     std::vector<TMenuItem*> commands_;
     std::vector<ACCEL> accelerators_;

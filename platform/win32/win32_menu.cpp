@@ -21,5 +21,5 @@ ACCEL acceleratorOf(TShortCut shortCut, WORD command) {
         flags |= FCONTROL;
     if (shortCut & shortCutAlt)
         flags |= FALT;
-    return ACCEL{flags, static_cast<WORD>(shortCut & 0xFF), command};
+    return ACCEL{flags, static_cast<WORD>(shortCutVirtualKey(shortCut)), command};
 }

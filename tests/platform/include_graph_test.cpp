@@ -1,7 +1,8 @@
-// The layer's files, read as they are in the source tree: which include which, and which
-// include a toolkit.
+// The source tree's files, read as they are: which include which (the layers, the layer's
+// modules, the backends' headers), and which include a toolkit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -124,6 +125,102 @@ TEST(PlatformIncludes, FormNoCycleAmongTheLayersModules) {
     const Graph graph = platformGraph();
     ASSERT_GT(graph.size(), 20u) << "the layer's files were not found under " << sourceRoot;
     EXPECT_EQ(joined(findCycle(graph)), "");
+}
+
+// The layers one way: app -> ui -> {platform, leukogram}, platform and leukogram apart. A
+// backend's headers (platform/qt/...) only from its own folder, or from test and bench
+// folders named after it (tests/ui/qt/...). Empty when `file` may include `header`.
+//   ("ui/Unit1.cpp", "platform/form.h") -> ""
+//   ("platform/form.cpp", "ui/Unit1.h") -> "platform may not include ui"
+//   ("tests/ui/window_test.cpp", "platform/qt/qt_access.h") -> "only platform/qt/ and ..."
+const std::set<std::string> backendFolders{"qt", "win32", "web"};
+const std::map<std::string, std::set<std::string>> layersBelow{
+    {"app", {"app", "ui", "platform", "leukogram"}},
+    {"ui", {"ui", "platform", "leukogram"}},
+    {"platform", {"platform"}},
+    {"leukogram", {"leukogram"}},
+};
+
+std::vector<std::string> partsOf(const std::string& path) {
+    std::vector<std::string> parts;
+    for (const auto& part : fs::path(path))
+        parts.push_back(part.string());
+    return parts;
+}
+
+std::string layerFault(const std::string& file, const std::string& header) {
+    const std::vector<std::string> from = partsOf(file);
+    const std::vector<std::string> to = partsOf(header);
+    if (to.size() < 2)
+        return {};
+    const auto layer = layersBelow.find(from.front());
+    if (layer != layersBelow.end() && layersBelow.contains(to.front()) &&
+        !layer->second.contains(to.front()))
+        return from.front() + " may not include " + to.front();
+    if (to.front() != "platform" || to.size() < 3 || !backendFolders.contains(to[1]))
+        return {};
+    const std::string& backend = to[1];
+    const bool ownFolder = from.size() > 2 && from[0] == "platform" && from[1] == backend;
+    const bool namedAfterIt = (from.front() == "tests" || from.front() == "bench") &&
+                              std::find(from.begin(), from.end() - 1, backend) != from.end() - 1;
+    if (ownFolder || namedAfterIt)
+        return {};
+    return "only platform/" + backend + "/ and tests or benches in a folder " + backend +
+           "/ may include it";
+}
+
+struct LayerCase {
+    const char* name;
+    const char* file;
+    const char* header;
+    bool allowed;
+};
+
+class LayerRule : public testing::TestWithParam<LayerCase> {};
+
+TEST_P(LayerRule, AllowsOnlyIncludesDownTheLayersAndBackendHeadersFromTheirFolders) {
+    EXPECT_EQ(layerFault(GetParam().file, GetParam().header).empty(), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Includes, LayerRule,
+    testing::Values(
+        LayerCase{"ui_uses_platform", "ui/Unit1.cpp", "platform/form.h", true},
+        LayerCase{"ui_uses_leukogram", "ui/Unit1.cpp", "leukogram/shares.h", true},
+        LayerCase{"app_uses_ui", "app/Tamrel.cpp", "ui/Unit1.h", true},
+        LayerCase{"ui_uses_app", "ui/Unit1.cpp", "app/Tamrel.h", false},
+        LayerCase{"platform_uses_ui", "platform/form.cpp", "ui/Unit1.h", false},
+        LayerCase{"platform_uses_leukogram", "platform/form.cpp", "leukogram/shares.h", false},
+        LayerCase{"leukogram_uses_platform", "leukogram/shares.cpp", "platform/form.h", false},
+        LayerCase{"backend_uses_its_own", "platform/qt/qt_form.cpp", "platform/qt/qt_menu.h", true},
+        LayerCase{"backend_uses_the_layer", "platform/qt/qt_form.cpp", "platform/form.h", true},
+        LayerCase{"backend_uses_another", "platform/win32/x.cpp", "platform/qt/qt_form.h", false},
+        LayerCase{"layer_uses_a_backend", "platform/form.cpp", "platform/qt/qt_form.h", false},
+        LayerCase{"ui_uses_a_backend", "ui/Unit1.cpp", "platform/win32/wide_text.h", false},
+        LayerCase{"test_named_after_it", "tests/ui/qt/window_fixture.h", "platform/qt/qt_access.h",
+                  true},
+        LayerCase{"test_elsewhere", "tests/ui/window_fixture.h", "platform/qt/qt_access.h", false},
+        LayerCase{"test_of_another", "tests/ui/win32/x.cpp", "platform/qt/qt_access.h", false},
+        LayerCase{"test_file_named_qt", "tests/ui/qt", "platform/qt/qt_access.h", false},
+        LayerCase{"bench_named_after_it", "bench/win32/plain.cpp", "platform/win32/wide_text.h",
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Includes, FollowTheLayersAndKeepEachBackendsHeadersToItsFolders) {
+    std::vector<std::string> offenders;
+    std::size_t files = 0;
+    for (const char* folder : {"app", "ui", "platform", "leukogram", "tests", "bench", "fuzz"}) {
+        for (const fs::path& file : sourcesUnder(folder)) {
+            ++files;
+            const std::string path = fs::relative(file, sourceRoot).generic_string();
+            for (const std::string& header : includes(file, std::regex(R"("[a-z_]+/.*")"))) {
+                if (const std::string fault = layerFault(path, header); !fault.empty())
+                    offenders.push_back(path + " includes " + header + ": " + fault);
+            }
+        }
+    }
+    ASSERT_GT(files, 200u) << "the sources were not found under " << sourceRoot;
+    EXPECT_EQ(joined(offenders), "");
 }
 
 struct ToolkitCase {

@@ -1,10 +1,17 @@
 #include "recording_desktop.h"
 
+#include "platform/desktop_in_use.h"
+
 #include <memory>
 
 void RecordingDesktop::showMessage(const std::string& title, const std::string& text,
                                    MessageIcon icon) {
     messages.push_back({title, text, icon});
+    if (!whileOpen.empty()) {
+        const std::function<void()> meanwhile = whileOpen.front();
+        whileOpen.pop_front();
+        meanwhile();
+    }
     if (realBoxes && realBoxRunner())
         realBoxRunner()(title, text, icon);
 }

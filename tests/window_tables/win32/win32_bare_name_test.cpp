@@ -1,10 +1,11 @@
 // The bare-name lookup on Windows' own file system: what counts as a program there, PATH's
 // separator, and the program's folder.
 #include "platform/application.h"
-#include "platform/bare_name.h"
+#include "platform/backend.h"
+#include "platform/process_lookup.h"
 #include "platform/shell.h"
-#include "platform/win32/process_folders.h"
 #include "platform/win32/program_folder.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
 
@@ -34,10 +35,13 @@ protected:
         return {text.begin(), text.end()};
     }
     SearchFolders folders() const {
-        return {root / "current",
-                root / "program",
-                root / "data",
-                {utf8(root / "on path"), "", "relative"}};
+        return {utf8(root / "current"),
+                utf8(root / "program"),
+                utf8(root / "data"),
+                {utf8(root / "on path"), "", "relative", "C:relative"}};
+    }
+    std::optional<BareNameTarget> locate(std::string_view name) const {
+        return locateBareNameIn(name, folders(), currentBackend().files());
     }
 
     fs::path root;
@@ -45,66 +49,47 @@ protected:
 
 TEST_F(Win32BareName, StartsAProgramFromPathWhateverItsCaseButNeverFromTheCurrentFolder) {
     put("current/vosta.exe");
-    EXPECT_EQ(locateBareName("vosta.exe", folders()), std::nullopt);
+    EXPECT_EQ(locate("vosta.exe"), std::nullopt);
 
     put("on path/VOSTA.EXE");
-    const auto found = locateBareName("vosta.exe", folders());
+    const auto found = locate("vosta.exe");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->action, BareNameTarget::Action::Start);
-    EXPECT_EQ(found->path, root / "on path" / "VOSTA.EXE");
+    EXPECT_EQ(found->path, utf8(root / "on path" / "VOSTA.EXE"));
 }
 
 TEST_F(Win32BareName, OpensTheHelpFileFromTheDataFolderAsADocument) {
     put("data/Tamrel.hlp");
-    const auto found = locateBareName("tamrel.hlp", folders());
+    const auto found = locate("tamrel.hlp");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->action, BareNameTarget::Action::Open);
-    EXPECT_EQ(found->path, root / "data" / "Tamrel.hlp");
+    EXPECT_EQ(found->path, utf8(root / "data" / "Tamrel.hlp"));
 }
 
-// What the program itself looks with: Windows' own wide paths.
-TEST_F(Win32BareName, TheProgramsOwnLookupFindsTheSameFilesInWidePaths) {
-    const WideSearchFolders wide{(root / "current").wstring(),
-                                 (root / "program").wstring(),
-                                 (root / "data").wstring(),
-                                 {utf8(root / "on path"), "", "relative", "C:relative"}};
-    put("current/vosta.exe");
-    EXPECT_EQ(locateBareNameIn("vosta.exe", wide, WideFiles{}), std::nullopt);
-
+TEST_F(Win32BareName, PassesOverFoldersOfTheNameAndNamesThatOnlyBeginLikeIt) {
     fs::create_directories(root / "program" / "vosta.exe");
-    put("on path/VOSTA.EXE");
     put("on path/vosta.exe.txt");
-    const auto program = locateBareNameIn("vosta.exe", wide, WideFiles{});
-    ASSERT_TRUE(program.has_value());
-    EXPECT_EQ(program->action, BareNameAction::Start);
-    EXPECT_EQ(program->path, (root / "on path" / "VOSTA.EXE").wstring());
-
-    put("data/TAMREL.hlp");
-    const auto document = locateBareNameIn("tamrel.hlp", wide, WideFiles{});
-    ASSERT_TRUE(document.has_value());
-    EXPECT_EQ(document->action, BareNameAction::Open);
-    EXPECT_EQ(document->path, (root / "data" / "TAMREL.hlp").wstring());
-
+    EXPECT_EQ(locate("vosta.exe"), std::nullopt);
     put("data/notes.txt.exe");
-    EXPECT_EQ(locateBareNameIn("notes.txt", wide, WideFiles{}), std::nullopt);
+    EXPECT_EQ(locate("notes.txt"), std::nullopt);
 }
 
 TEST(Win32WideFiles, TakesOnlyDrivePathsAndNetworkPathsAsAbsolutePathEntries) {
-    const WideFiles files;
-    EXPECT_EQ(files.absoluteEntry("C:\\tools"), std::wstring(L"C:\\tools"));
-    EXPECT_EQ(files.absoluteEntry("\\\\server\\tools"), std::wstring(L"\\\\server\\tools"));
+    const FileLookup& files = currentBackend().files();
+    EXPECT_EQ(files.absoluteEntry("C:\\tools"), std::string("C:\\tools"));
+    EXPECT_EQ(files.absoluteEntry("\\\\server\\tools"), std::string("\\\\server\\tools"));
     for (const char* relative : {"", "tools", ".", "\\tools", "C:tools"})
         EXPECT_EQ(files.absoluteEntry(relative), std::nullopt) << relative;
-    EXPECT_EQ(files.absolute(L"C:\\a\\..\\b.exe"), L"C:\\b.exe");
+    EXPECT_EQ(files.absolute("C:\\a\\..\\b.exe"), "C:\\b.exe");
 }
 
 TEST(Win32ProcessFolders, AreTheProgramsFolderAndPathSplitAtSemicolons) {
     _wputenv(L"PATH=C:\\tools;;relative;D:\\bin");
-    const WideSearchFolders folders = searchFoldersOfProcess(L"C:\\data");
-    EXPECT_EQ(folders.program, programFolder());
-    EXPECT_EQ(folders.data, L"C:\\data");
+    const SearchFolders folders = searchFoldersOfProcess("C:\\data");
+    EXPECT_EQ(folders.program, narrow(programFolder()));
+    EXPECT_EQ(folders.data, "C:\\data");
     EXPECT_EQ(folders.path, (std::vector<std::string>{"C:\\tools", "", "relative", "D:\\bin"}));
-    EXPECT_EQ(fs::path(folders.current), fs::current_path());
+    EXPECT_EQ(fs::path(widen(folders.current)), fs::current_path());
 }
 
 // As installed: the guide beside the program, HelpFile its bare name (F1 asks ShellFinds first).

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/backend.h"
+
+// Qt 6 Widgets: Linux's windows.
+Backend& qtBackend();

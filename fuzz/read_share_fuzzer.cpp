@@ -2,10 +2,12 @@
 // or fails as beyond the range of doubles; any other text fails as unreadable. With at most 15
 // significant digits and at most five decimals the share is the decimal value rounded to double,
 // as strtod (full stop for the separator) has it; elsewhere it lies within one unit in the last
-// place of it.
+// place of it. And whichever way readShare takes, it ends as the rule step by step does, bit for
+// bit and failure for failure.
 #include "fuzz_input.h"
 #include "outcome.h"
 #include "property.h"
+#include "share_readings.h"
 
 #include "leukogram/read_share.h"
 
@@ -76,6 +78,8 @@ bool withinOneUnitInTheLastPlace(double value, double nearest) {
 }
 
 void checkReading(std::string_view text, char separator) {
+    require(readingDisagreement(text, separator).empty(), "reads as the rule step by step does",
+            text);
     const std::optional<WrittenNumber> number = writtenNumber(text, separator);
     double value = 0;
     const Outcome outcome = outcomeOf([&] { value = leukogram::readShare(text, separator); });
@@ -113,5 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = textOf(data, size);
     checkReading(text, ',');
     checkReading(text, '.');
+    // Any character as the separator, even one of the syntax's own.
+    if (!text.empty())
+        require(readingDisagreement(text.substr(1), text.front()).empty(),
+                "reads as the rule step by step does with the first byte as the separator", text);
     return 0;
 }

@@ -8,8 +8,6 @@ namespace leukogram {
 
 namespace {
 
-constexpr int exponentDigitLimit = 500;
-
 class Cursor {
 public:
     explicit Cursor(std::string_view text)

@@ -5,6 +5,9 @@
 
 namespace leukogram {
 
+// An exponent digit is taken only while the exponent read so far is below this.
+inline constexpr int exponentDigitLimit = 500;
+
 // The parts of a number text: sign, the digits before and after the decimal separator, and the
 // exponent.
 struct NumberSyntax {

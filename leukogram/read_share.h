@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace leukogram {
@@ -20,5 +21,18 @@ namespace leukogram {
 //   readShare("1,2,3", ',')    throws UnreadableNumber
 //   readShare("1E309", ',')    throws ArithmeticFailure
 double readShare(std::string_view text, char separator);
+
+// readShare's quick way for the texts people type: at most 19 digits, and a power of ten (the
+// exponent less the decimals) from −26 to 27. One pass over the text, then a few integer
+// operations give the very double of readShareByRule; any other text, and every text that
+// fails, it leaves to that (nothing).
+//   readTypedShare("67,6", ',')                  == 67.6
+//   readTypedShare(" -0,05 ", ',')               == -0.05
+//   readTypedShare("2,5E-3", ',')                == 0.0025
+//   readTypedShare("-0E4999", ',')               == -0.0
+//   readTypedShare("18446744073709551616", ',')  == nothing   (20 digits)
+//   readTypedShare("1E-27", ',')                 == nothing
+//   readTypedShare("1,2,3", ',')                 == nothing
+std::optional<double> readTypedShare(std::string_view text, char separator);
 
 } // namespace leukogram

@@ -13,6 +13,7 @@
 #include "leukogram/number_syntax.h"
 #include "leukogram/number_text.h"
 #include "leukogram/power_of_ten.h"
+#include "leukogram/share_by_rule.h"
 #include "leukogram/share_value.h"
 #include "leukogram/shares.h"
 #include "leukogram/short_text.h"
@@ -147,6 +148,28 @@ TEST(ContractExamples, ReadShare) {
     EXPECT_THROW(readShare("2.5", ','), UnreadableNumber);
     EXPECT_THROW(readShare("1,2,3", ','), UnreadableNumber);
     EXPECT_THROW(readShare("1E309", ','), ArithmeticFailure);
+}
+
+TEST(ContractExamples, ReadTypedShare) {
+    EXPECT_TRUE(sameDouble(readTypedShare("67,6", ',').value(), 67.6));
+    EXPECT_TRUE(sameDouble(readTypedShare(" -0,05 ", ',').value(), -0.05));
+    EXPECT_TRUE(sameDouble(readTypedShare("2,5E-3", ',').value(), 0.0025));
+    EXPECT_TRUE(sameDouble(readTypedShare("-0E4999", ',').value(), -0.0));
+    EXPECT_EQ(readTypedShare("18446744073709551616", ','), std::nullopt);
+    EXPECT_EQ(readTypedShare("1E-27", ','), std::nullopt);
+    EXPECT_EQ(readTypedShare("1,2,3", ','), std::nullopt);
+}
+
+TEST(ContractExamples, ReadShareByRule) {
+    EXPECT_TRUE(sameDouble(readShareByRule("67,6", ','), 67.6));
+    EXPECT_TRUE(sameDouble(readShareByRule("18446744073709551616", ','), 0x1p64));
+    try {
+        readShareByRule("1,2,3", ',');
+        ADD_FAILURE() << "no failure";
+    } catch (const UnreadableNumber& failure) {
+        EXPECT_STREQ(failure.what(), "not a number: \"1,2,3\"");
+    }
+    EXPECT_THROW(readShareByRule("1E309", ','), ArithmeticFailure);
 }
 
 TEST(ContractExamples, DecimalForm) {

@@ -1,4 +1,5 @@
 #include "leukogram/number_text.h"
+#include "leukogram/share_by_rule.h"
 
 #include "same_double.h"
 
@@ -18,6 +19,8 @@ namespace {
 using namespace std::literals;
 using leukogram::ArithmeticFailure;
 using leukogram::readShare;
+using leukogram::readShareByRule;
+using leukogram::readTypedShare;
 using leukogram::UnreadableNumber;
 
 enum class Outcome { value, unreadable, overflow };
@@ -152,6 +155,29 @@ TEST(ReadingAShare, ReadsWithAFullStopSeparator) {
     expectReadings({reads("2.5", 2.5), reads(".", 0), reads("-.5", -0.5), reads("1.5E1", 15),
                     reads("65", 65), unreadable("2,5"), unreadable("1.2.3")},
                    '.');
+}
+
+TEST(ReadingAShare, TakesUpTo19DigitsWithPowersOfTenFromMinus26To27TheQuickWay) {
+    for (const std::string_view text :
+         {"65", "67,6", "  +0,25 ", "-,5", ",", "-0", "0E4999", ",0000000000000000000",
+          "0000000000000000065", "9999999999999999999", "18446744073709551,61", "1E27",
+          "9999999999999999999E8", "1E-26", "1234567890123456789E-26", ",0000000000000000001E-7",
+          "5E+", "2,5e-3", "1E0000000000000000000000027"}) {
+        SCOPED_TRACE(text);
+        const std::optional<double> quick = readTypedShare(text, ',');
+        ASSERT_TRUE(quick.has_value());
+        EXPECT_TRUE(sameDouble(*quick, readShareByRule(text, ',')));
+    }
+}
+
+TEST(ReadingAShare, LeavesLongerNumbersFartherPowersAndFailuresToTheRule) {
+    for (const std::string_view text :
+         {"18446744073709551616", "00000000000000000065", "0,00000000000000000001", "1E28", "1E-27",
+          "0,000000000000000000000000001", "1E500", "1E5000", "", "  ", "-", "E5", "1,2,3", "2.5",
+          "- 5", "5 5", "\t5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readTypedShare(text, ','), std::nullopt);
+    }
 }
 
 std::string withSeparator(std::string text, char separator) {

@@ -3,6 +3,7 @@
 #include "number_text_shape.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::optional<std::string_view> framed(std::string_view text, Frame frame) {
     if (text.size() < frame.before.size() + frame.after.size() || !text.starts_with(frame.before) ||
@@ -24,6 +25,6 @@ bool holdsGeneralText(std::string_view text, Frame frame, char separator) {
 bool isLabel2Text(std::string_view text, char separator) {
     return text.empty() || text == firstFieldHint ||
            holdsGeneralText(text, sumWarning, separator) ||
-           std::ranges::any_of(remainingShareHints,
-                               [&](Frame hint) { return holdsGeneralText(text, hint, separator); });
+           std::any_of(std::begin(remainingShareHints), std::end(remainingShareHints),
+                       [&](Frame hint) { return holdsGeneralText(text, hint, separator); });
 }

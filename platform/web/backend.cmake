@@ -1,0 +1,60 @@
+# The web backend's build: the program compiled to WebAssembly and written, with its script
+# and the user guide, into one page that needs nothing else: ${CMAKE_BINARY_DIR}/tamrel.html.
+if(NOT EMSCRIPTEN)
+    message(FATAL_ERROR "The web backend is built with emscripten: make web")
+endif()
+
+# The guide travels inside the page; help opens it.
+set(TAMREL_BACKEND_HELP_FILE "tamrel.html")
+set(TAMREL_BACKEND_DIR ${CMAKE_CURRENT_LIST_DIR})
+find_program(TAMREL_PYTHON NAMES python3 REQUIRED)
+
+function(tamrel_backend_program target)
+    target_sources(${target} PRIVATE ${TAMREL_BACKEND_DIR}/main.cpp)
+    target_link_libraries(${target} PRIVATE tamrel::backend)
+    # A message box suspends the running call until it is closed (Asyncify). Only the calls on
+    # the way from the page's events to the box are rewritten for it: the handlers, the layer's
+    # dispatch and focus rules, std::function's calls, and the calls that catch exceptions
+    # (invoke_*). The core never shows a box, and stays as it is.
+    set(on_the_way_to_a_box
+        main ProgramMain* tamrel_* TForm1::Button* TForm1::LabeledEdit* TForm1::N*
+        TForm1::FormCreate* TForm1::fieldHint* TForm1::filterKey* *Handler*operator*
+        *TForm::* *TWinControl::SetFocus* *TWinControl::FocusArrived* *TButton::*
+        *TLabeledEdit::KeyTyped* *TMenuItem::Click* *TApplication::* *FocusRules::* Dispatch*
+        ShowMessage* showModalMessage* *DomFocusable* *WebDesktop::*
+        *WebForm::* std::__2::function*operator* std::__2::__function::__func*operator*
+        std::__2::__function::__value_func*operator*)
+    list(JOIN on_the_way_to_a_box "','" only)
+    # What the page calls in the program (page_events.cpp), besides its start.
+    set(page_calls focus_arrived key_typed button_key button_click tab menu_click context_help)
+    list(TRANSFORM page_calls PREPEND _tamrel_)
+    list(JOIN page_calls "," exported)
+    target_link_options(${target} PRIVATE
+        -sASYNCIFY
+        "-sASYNCIFY_IMPORTS=['tamrel_dom_message','invoke_*']"
+        "-sASYNCIFY_ONLY=['${only}']"
+        -sEXPORTED_FUNCTIONS=_main,_malloc,_free,${exported}
+        -sENVIRONMENT=web
+        -sSINGLE_FILE
+        -sFILESYSTEM=0
+        -sMALLOC=emmalloc
+        -sSUPPORT_LONGJMP=0
+        -sDYNAMIC_EXECUTION=0
+        -sTEXTDECODER=2
+        -sINCOMING_MODULE_JS_API=[]
+        -sINITIAL_MEMORY=1048576
+        -sTOTAL_STACK=262144
+        -sALLOW_MEMORY_GROWTH
+        -Oz)
+    set(page ${CMAKE_BINARY_DIR}/tamrel.html)
+    add_custom_command(OUTPUT ${page}
+        COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_page.py
+            --template ${TAMREL_BACKEND_DIR}/page.html
+            --script $<TARGET_FILE:${target}>
+            --guide ${PROJECT_SOURCE_DIR}/docs/tamrel.html
+            --output ${page}
+        DEPENDS ${target} ${TAMREL_BACKEND_DIR}/write_page.py ${TAMREL_BACKEND_DIR}/page.html
+            ${PROJECT_SOURCE_DIR}/docs/tamrel.html
+        COMMENT "Writing the page tamrel.html")
+    add_custom_target(${target}_page ALL DEPENDS ${page})
+endfunction()

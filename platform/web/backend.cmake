@@ -1,5 +1,6 @@
 # The web backend's build: the program compiled to WebAssembly and written, with its script
 # and the user guide, into one page that needs nothing else: ${CMAKE_BINARY_DIR}/tamrel.html.
+# The WebAssembly travels in it compressed (gzip, then base64), and the page unpacks it.
 if(NOT EMSCRIPTEN)
     message(FATAL_ERROR "The web backend is built with emscripten: make web")
 endif()
@@ -22,6 +23,7 @@ function(tamrel_backend_program target)
         *TForm::* *TWinControl::SetFocus* *TWinControl::FocusArrived* *TButton::*
         *TLabeledEdit::KeyTyped* *TMenuItem::Click* *TApplication::* *FocusRules::* Dispatch*
         ShowMessage* showModalMessage* *DomFocusable* *WebDesktop::*
+        *mgfn-shared*TForm1::*
         *WebForm::* std::__2::function*operator* std::__2::__function::__func*operator*
         std::__2::__function::__value_func*operator*)
     list(JOIN on_the_way_to_a_box "','" only)
@@ -35,13 +37,12 @@ function(tamrel_backend_program target)
         "-sASYNCIFY_ONLY=['${only}']"
         -sEXPORTED_FUNCTIONS=_main,_malloc,_free,${exported}
         -sENVIRONMENT=web
-        -sSINGLE_FILE
         -sFILESYSTEM=0
         -sMALLOC=emmalloc
         -sSUPPORT_LONGJMP=0
         -sDYNAMIC_EXECUTION=0
         -sTEXTDECODER=2
-        -sINCOMING_MODULE_JS_API=[]
+        -sINCOMING_MODULE_JS_API=[instantiateWasm]
         -sINITIAL_MEMORY=1048576
         -sTOTAL_STACK=262144
         -sALLOW_MEMORY_GROWTH
@@ -51,6 +52,7 @@ function(tamrel_backend_program target)
         COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_page.py
             --template ${TAMREL_BACKEND_DIR}/page.html
             --script $<TARGET_FILE:${target}>
+            --program $<TARGET_FILE_DIR:${target}>/${target}.wasm
             --guide ${PROJECT_SOURCE_DIR}/docs/tamrel.html
             --output ${page}
         DEPENDS ${target} ${TAMREL_BACKEND_DIR}/write_page.py ${TAMREL_BACKEND_DIR}/page.html

@@ -18,6 +18,11 @@ var TamrelDomLibrary = {
     shortCuts: [],
     faceColor: '#f0f0f0',
 
+    menuItems: 0,
+    // The designer names the items of a menu N1, N2, ... as they are made.
+    menuName: function() {
+      return 'N' + ++TamrelDom.menuItems;
+    },
     add: function(element) {
       TamrelDom.elements.push(element);
       return TamrelDom.elements.length - 1;
@@ -235,7 +240,9 @@ var TamrelDomLibrary = {
       return caption[at + 1].toLowerCase();
     },
     endProgram: function() {
-      window.close();
+      // Only a window that a script opened, or that has nothing to go back to, can be closed.
+      if (window.opener || history.length <= 1)
+        window.close();
       // A tab the user opened cannot be closed by its page.
       document.body.textContent = '';
       var ended = document.createElement('p');
@@ -348,6 +355,7 @@ var TamrelDomLibrary = {
     });
     if (shortCut)
       TamrelDom.shortCuts.push({shortCut: shortCut, item: owner});
+    button.id = TamrelDom.menuName();
     var handle = TamrelDom.add(item);
     item.tamrelMenu = menu;
     return handle;
@@ -358,6 +366,7 @@ var TamrelDomLibrary = {
                                  shortCutLength) {
     var menu = TamrelDom.elements[parent].tamrelMenu;
     var item = document.createElement('div');
+    item.id = TamrelDom.menuName();
     item.className = 'menuitem';
     item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;

@@ -8,6 +8,7 @@ PREFIX ?= /usr
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 WINDOWS_DIR ?= build-windows
+WEB_DIR ?= build-web
 # How long each fuzz target runs under `make fuzz`; `make test` runs each for 30 s.
 FUZZ_SECONDS ?= 600
 
@@ -22,7 +23,8 @@ CORE_ONLY = -G Ninja -DTAMREL_WITH_GUI=OFF -DTAMREL_BENCH=OFF
 # No test program may run longer than this (qemu and wine have their own limits too).
 CORE_TEST_TIMEOUT ?= 900
 
-.PHONY: deps configure build test run package clean sanitize fuzz windows core-targets $(CORE_TARGETS)
+.PHONY: deps configure build test run package clean sanitize fuzz windows web web-test core-targets \
+	$(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps
@@ -39,6 +41,7 @@ test: build
 	$(MAKE) --no-print-directory core-targets
 	$(MAKE) --no-print-directory windows
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
@@ -97,6 +100,29 @@ windows: deps
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
+# The page $(WEB_DIR)/tamrel.html: the program compiled to WebAssembly with Debian's emscripten,
+# whose tools run on Debian's Node modules.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+# The Linux build's core answers, which the WebAssembly core's must equal byte for byte.
+NATIVE_DIGITS = $(CURDIR)/$(BUILD_DIR)/tests/digits/digits_cross_check
+WEB_CMAKE = -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DTAMREL_BENCH=OFF
+
+web: deps
+	$(WEB_ENV) cmake -S . -B $(WEB_DIR) $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DTAMREL_BACKEND=web -DTAMREL_NATIVE_DIGITS=$(NATIVE_DIGITS)
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS) --target tamrel_page
+
+# The page in headless Chromium and the core's tests under Node, on both arithmetic paths (the
+# page's tree has the compiler's 128-bit integers); the core's digits against the Linux build's.
+web-test: build web
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+	ctest --test-dir $(WEB_DIR) --output-on-failure --timeout $(CORE_TEST_TIMEOUT) -j $(JOBS)
+	$(WEB_ENV) cmake -S . -B build-core-web-portable $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
+		-DTAMREL_WITH_GUI=OFF -DTAMREL_PORTABLE_ARITHMETIC=ON
+	$(WEB_ENV) cmake --build build-core-web-portable -j $(JOBS)
+	ctest --test-dir build-core-web-portable --output-on-failure --timeout $(CORE_TEST_TIMEOUT) \
+		-j $(JOBS)
+
 run: build
 	$(BUILD_DIR)/app/tamrel
 
@@ -104,4 +130,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) build-core-*
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WEB_DIR) build-core-*

@@ -47,15 +47,25 @@ function(tamrel_backend_program target)
         -sTOTAL_STACK=262144
         -sALLOW_MEMORY_GROWTH
         -Oz)
+    # The window as the program makes it, written into the page.
+    set(wasm $<TARGET_FILE_DIR:${target}>/${target}.wasm)
+    set(window ${CMAKE_CURRENT_BINARY_DIR}/${target}_window.html)
+    add_custom_command(OUTPUT ${window}
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${TAMREL_BACKEND_DIR}/window_markup.js
+            $<TARGET_FILE:${target}> ${wasm} > ${window}
+        DEPENDS ${target} ${TAMREL_BACKEND_DIR}/window_markup.js
+        COMMENT "Writing the window's markup")
     set(page ${CMAKE_BINARY_DIR}/tamrel.html)
     add_custom_command(OUTPUT ${page}
         COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_page.py
             --template ${TAMREL_BACKEND_DIR}/page.html
+            --window ${window}
             --script $<TARGET_FILE:${target}>
-            --program $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            --program ${wasm}
             --guide ${PROJECT_SOURCE_DIR}/docs/tamrel.html
             --output ${page}
-        DEPENDS ${target} ${TAMREL_BACKEND_DIR}/write_page.py ${TAMREL_BACKEND_DIR}/page.html
+        DEPENDS ${target} ${window} ${TAMREL_BACKEND_DIR}/write_page.py
+            ${TAMREL_BACKEND_DIR}/page.html
             ${PROJECT_SOURCE_DIR}/docs/tamrel.html
         COMMENT "Writing the page tamrel.html")
     add_custom_target(${target}_page ALL DEPENDS ${page})

@@ -7,6 +7,8 @@
 // a length, and come back allocated with malloc, for the caller to free.
 extern "C" {
 void tamrel_dom_start();
+// After the start: replays the keys typed before it.
+void tamrel_dom_run();
 int tamrel_dom_form(void* owner);
 int tamrel_dom_client(int form);
 void tamrel_dom_title(const char* text, std::size_t length);

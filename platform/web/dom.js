@@ -18,6 +18,19 @@ var TamrelDomLibrary = {
     shortCuts: [],
     faceColor: '#f0f0f0',
 
+    madeCount: 0,
+    // The window's elements are in the page from the start, written when it was built by the
+    // same program (window_markup.js), each numbered as it was made: the program takes them
+    // over in the same order. Made afresh where the page has none.
+    made: function(tag) {
+      var number = String(++TamrelDom.madeCount);
+      var ready = document.querySelector('[data-made="' + number + '"]');
+      if (ready)
+        return ready;
+      var element = document.createElement(tag);
+      element.setAttribute('data-made', number);
+      return element;
+    },
     menuItems: 0,
     // The designer names the items of a menu N1, N2, ... as they are made.
     menuName: function() {
@@ -234,7 +247,7 @@ var TamrelDomLibrary = {
         element.textContent = caption;
         return '';
       }
-      var key = document.createElement('u');
+      var key = TamrelDom.made('u');
       key.textContent = caption[at + 1];
       element.append(caption.slice(0, at), key, caption.slice(at + 2));
       return caption[at + 1].toLowerCase();
@@ -268,16 +281,39 @@ var TamrelDomLibrary = {
   },
   tamrel_dom_start__deps: ['$TamrelDom'],
 
+  // The program has made its window and taken the focus: the keys typed before go to it now, as
+  // if typed again, and the page says it is ready.
+  tamrel_dom_run: function() {
+    var early = Module.earlyKeys || [];
+    if (Module.keepEarlyKey)
+      document.removeEventListener('keydown', Module.keepEarlyKey, true);
+    var replay = function() {
+      while (early.length) {
+        if (TamrelDom.busy) {
+          setTimeout(replay, 20);
+          return;
+        }
+        var key = early.shift();
+        (document.activeElement || document.body).dispatchEvent(new KeyboardEvent('keydown', {
+          key: key.key, code: key.code, shiftKey: key.shiftKey, ctrlKey: key.ctrlKey,
+          altKey: key.altKey, metaKey: key.metaKey, bubbles: true, cancelable: true}));
+      }
+      document.dispatchEvent(new Event('tamrelready'));
+    };
+    setTimeout(replay, 0);
+  },
+  tamrel_dom_run__deps: ['$TamrelDom'],
+
   // The window: its face, the menu bar and the client area inside.
   tamrel_dom_form: function(owner) {
-    var window_ = document.createElement('div');
+    var window_ = TamrelDom.made('div');
     window_.className = 'window';
     window_.hidden = true;
-    var bar = document.createElement('div');
+    var bar = TamrelDom.made('div');
     bar.id = 'MainMenu1';
     bar.className = 'menubar';
     bar.setAttribute('role', 'menubar');
-    var client = document.createElement('div');
+    var client = TamrelDom.made('div');
     client.className = 'client';
     window_.append(bar, client);
     document.body.append(window_);
@@ -327,15 +363,15 @@ var TamrelDomLibrary = {
   },
 
   tamrel_dom_menu_bar_item: function(owner, caption, length, shortCut) {
-    var item = document.createElement('div');
+    var item = TamrelDom.made('div');
     item.className = 'menu';
-    var button = document.createElement('button');
+    var button = TamrelDom.made('button');
     button.className = 'menutitle';
     button.tabIndex = -1;
     button.setAttribute('role', 'menuitem');
     button.setAttribute('aria-haspopup', 'menu');
     button.setAttribute('aria-expanded', 'false');
-    var list = document.createElement('div');
+    var list = TamrelDom.made('div');
     list.className = 'dropdown';
     list.setAttribute('role', 'menu');
     list.hidden = true;
@@ -365,14 +401,14 @@ var TamrelDomLibrary = {
   tamrel_dom_menu_item: function(parent, owner, caption, length, shortCut, shortCutText,
                                  shortCutLength) {
     var menu = TamrelDom.elements[parent].tamrelMenu;
-    var item = document.createElement('div');
+    var item = TamrelDom.made('div');
     item.id = TamrelDom.menuName();
     item.className = 'menuitem';
     item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;
-    var name = document.createElement('span');
+    var name = TamrelDom.made('span');
     item.tamrelAccelerator = TamrelDom.caption(name, TamrelDom.text(caption, length));
-    var keys = document.createElement('span');
+    var keys = TamrelDom.made('span');
     keys.className = 'shortcut';
     keys.textContent = TamrelDom.text(shortCutText, shortCutLength);
     if (keys.textContent)
@@ -400,16 +436,16 @@ var TamrelDomLibrary = {
     var element;
     switch (kind) {
     case 0:
-      element = document.createElement('div');
+      element = TamrelDom.made('div');
       element.className = 'panel';
       break;
     case 1:
-      element = document.createElement('div');
+      element = TamrelDom.made('div');
       element.className = 'label';
       element.setAttribute('aria-live', 'polite');
       break;
     case 2:
-      element = document.createElement('input');
+      element = TamrelDom.made('input');
       element.type = 'text';
       element.autocomplete = 'off';
       element.spellcheck = false;
@@ -425,8 +461,9 @@ var TamrelDomLibrary = {
           return;
         }
         var key = call.result >>> 0;
+        // The field's own handling, but for a key replayed from before the start.
         if (!call.suspended && key === typed && typed !== 13 &&
-            document.activeElement === element)
+            document.activeElement === element && event.isTrusted)
           return;
         event.preventDefault();
         if (!call.suspended && key)
@@ -435,7 +472,7 @@ var TamrelDomLibrary = {
       TamrelDom.watchFocus(element, owner);
       break;
     case 3:
-      element = document.createElement('button');
+      element = TamrelDom.made('button');
       element.type = 'button';
       var key = function(event) {
         switch (event.key) {
@@ -545,7 +582,7 @@ var TamrelDomLibrary = {
 
   tamrel_dom_bevels: function(control, outer, inner) {
     // 1 lowered, 2 raised.
-    var light = 'ButtonHighlight', dark = 'ButtonShadow';
+    var light = '#fff', dark = '#a0a0a0';
     var style = TamrelDom.elements[control].style;
     style.boxSizing = 'border-box';
     style.borderStyle = outer ? 'solid' : 'none';
@@ -592,7 +629,7 @@ var TamrelDomLibrary = {
   // The caption becomes the field's <label for>, and no longer a live text.
   tamrel_dom_name_by: function(edit, label) {
     var old = TamrelDom.elements[label];
-    var caption = document.createElement('label');
+    var caption = TamrelDom.made('label');
     caption.className = old.className;
     caption.style.cssText = old.style.cssText;
     caption.textContent = old.textContent;

@@ -15,6 +15,7 @@ ProgramPath WebApplication::initialize(std::vector<std::string> arguments) {
 // The browser runs the event loop. The program's start ends here, leaving its objects alive
 // for the page's events; nothing after this line runs.
 void WebApplication::run() {
+    tamrel_dom_run();
     emscripten_exit_with_live_runtime();
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the one-file page: the template with the program (its WebAssembly compressed), its
-script and the user guide."""
+"""Writes the one-file page: the template with the window's markup, the program (its
+WebAssembly compressed), its script and the user guide."""
 import argparse
 import base64
 import gzip
@@ -9,7 +9,7 @@ import re
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "script", "program", "guide", "output"):
+    for name in ("template", "window", "script", "program", "guide", "output"):
         parser.add_argument("--" + name, required=True)
     arguments = parser.parse_args()
     read = lambda path: open(path, encoding="utf-8").read()
@@ -24,6 +24,7 @@ def main():
         if re.search(r"</script", text, re.IGNORECASE):
             raise SystemExit(f"write_page: the {name} would end its <script> early")
     page = read(arguments.template)
+    page = page.replace("@WINDOW@", read(arguments.window))
     page = page.replace("@GUIDE@", guide).replace("@PROGRAM@", program)
     page = page.replace("@SCRIPT@", script)
     with open(arguments.output, "w", encoding="utf-8", newline="\n") as output:

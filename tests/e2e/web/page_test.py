@@ -20,8 +20,10 @@ TYPICAL = ["65", "4", "1", "0", "0", "6", "22", "2"]
 SEVERE = ["40", "30", "8", "4", "2", "2", "12", "2"]
 FIELD_ERROR = "введите правильные значения!"
 
-# Counts the error tones the page starts, before any script of the page runs.
-TONE_COUNTER = """
+# Before any script of the page runs: counts the error tones the page starts, and notes when
+# the program is ready (the keys typed before are then handed to it).
+WATCH = """
+document.addEventListener('tamrelready', function() { window.tamrelReady = true; });
 window.tamrelTones = 0;
 const start = OscillatorNode.prototype.start;
 OscillatorNode.prototype.start = function() { window.tamrelTones++; return start.apply(this, arguments); };
@@ -34,7 +36,7 @@ class PageTest(unittest.TestCase):
         cls.context = chromium.browser()
         cls.driver = cls.context.__enter__()
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                   {"source": TONE_COUNTER})
+                                   {"source": WATCH})
 
     @classmethod
     def tearDownClass(cls):
@@ -42,8 +44,11 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.driver.get("file://" + os.path.abspath(PAGE))
+        self.wait_until_ready()
+
+    def wait_until_ready(self):
         WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
-            lambda driver: self.active() == "LabeledEdit1")
+            lambda driver: self.script("return window.tamrelReady === true"))
 
     def tearDown(self):
         # The page's requests and those of the guide's tab (a blob: of the page's own): the

@@ -3,7 +3,6 @@
 #include "platform/application_title.h"
 #include "platform/backend.h"
 #include "platform/desktop_in_use.h"
-#include "platform/dialogs.h"
 #include "platform/form.h"
 
 #include <utility>
@@ -61,8 +60,4 @@ void TApplication::Run() {
 
 void TApplication::HelpContext(int context) {
     desktop().showHelp(HelpFile, context);
-}
-
-void TApplication::ShowException(const std::string& message) {
-    showModalMessage(message, MessageIcon::Error);
 }

@@ -37,7 +37,6 @@ public:
 
     const std::string& Title() const;
     TForm* MainForm() const;
-    void ShowException(const std::string& message);
     // Asks the help viewer for `context` of HelpFile (Linux's viewers show its beginning).
     void HelpContext(int context);
 

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/dispatch.h"
+#include "platform/modal_box.h"
 
 TButton::TButton(TControl* parent)
     : TWinControl(parent) {
@@ -34,6 +35,6 @@ bool TButton::KeyUp(ButtonKey key) {
 }
 
 void TButton::Click() {
-    if (OnClick)
+    if (OnClick && !modalBoxOpen())
         Dispatch([this] { OnClick(this); });
 }

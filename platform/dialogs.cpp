@@ -3,6 +3,7 @@
 #include "platform/active_window.h"
 #include "platform/application_title.h"
 #include "platform/desktop_in_use.h"
+#include "platform/modal_box.h"
 
 void ShowMessage(const std::string& text) {
     showModalMessage(text, MessageIcon::None);
@@ -10,7 +11,10 @@ void ShowMessage(const std::string& text) {
 
 void showModalMessage(const std::string& text, MessageIcon icon) {
     ModalOwner* owner = activeWindow();
-    desktop().showMessage(currentTitle(), text, icon);
+    {
+        const ModalBoxScope open;
+        desktop().showMessage(currentTitle(), text, icon);
+    }
     if (owner)
         owner->modalEnded();
 }

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/backend.h"
+#include "platform/modal_box.h"
 
 namespace {
 class FormClientArea final : public TControl {
@@ -55,8 +56,22 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
 }
 
 void TForm::Show() {
+    const std::optional<ScreenRectangle> frame = placeOnScreen();
     peer_->showWindow();
+    // Some platforms know the frame around the window only once it is shown.
+    if (peer_->designedFrame() != frame)
+        placeOnScreen();
     focus_.focusFirst();
+}
+
+// A window partly off its screen stays there once shown: the position is the user's then.
+std::optional<ScreenRectangle> TForm::placeOnScreen() {
+    const std::optional<ScreenRectangle> frame = peer_->designedFrame();
+    if (frame) {
+        if (const std::optional<ScreenPoint> place = framePlace(*frame, peer_->screens()))
+            peer_->moveFrameTo(*place);
+    }
+    return frame;
 }
 
 void TForm::Close() {
@@ -64,7 +79,8 @@ void TForm::Close() {
 }
 
 void TForm::TabPressed(bool forward) {
-    focus_.tab(forward);
+    if (!modalBoxOpen())
+        focus_.tab(forward);
 }
 
 void TForm::WindowActivated() {

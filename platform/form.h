@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +57,13 @@ public:
 
     // For backends and menus.
     FormPeer& peer() const { return *peer_; }
-    const FocusRules& focusRules() const { return focus_; }
     // Keeps `part` (a menu) as long as the form lives.
     void own(std::unique_ptr<TObject> part);
 
 private:
+    // Moves the window as little as needed for its frame to fit the screen it opens on;
+    // returns the frame at the designed place.
+    std::optional<ScreenRectangle> placeOnScreen();
     void modalEnded() override { Reactivate(); }
     void focusNoControl() override { peer_->focusNoControl(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/dispatch.h"
+#include "platform/modal_box.h"
 
 TLabeledEdit::TLabeledEdit(TControl* parent)
     : TWinControl(parent)
@@ -48,6 +49,8 @@ void TLabeledEdit::placeLabel() {
 }
 
 TKeyChar TLabeledEdit::KeyTyped(TKeyChar typed) {
+    if (modalBoxOpen())
+        return 0;
     if (!OnKeyPress)
         return typed;
     TKeyChar key = 0;

@@ -27,9 +27,10 @@ public:
     void SetLabelPlacement(TLabelPosition position, int spacing);
     void SetBounds(int left, int top, int width, int height) override;
 
-    // For backends: a key typed `typed` (see platform/qt/typed_character.h). Returns what the
+    // For backends: a key typed `typed` (its character, as OnKeyPress sees it). Returns what the
     // field is to take instead: `typed` itself for its own handling, another character to
-    // insert, or 0 for nothing. A handler that fails discards the key.
+    // insert, or 0 for nothing. A handler that fails discards the key, and so does an open
+    // modal box.
     //   no OnKeyPress: 'a' -> 'a';   OnKeyPress setting Key = 0: '5' -> 0
     TKeyChar KeyTyped(TKeyChar typed);
     void EnteredByKeyboard() override;

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
+#include "platform/modal_box.h"
 
 TMenuItem* TMenuItem::Add(std::string_view caption, TShortCut shortCut) {
     TMenuItem* item = menu_.newItem();
@@ -15,7 +16,7 @@ void TMenuItem::SetHint(std::string_view hint) {
 }
 
 void TMenuItem::Click() {
-    if (OnClick)
+    if (OnClick && !modalBoxOpen())
         Dispatch([this] { OnClick(this); });
 }
 
@@ -36,5 +37,6 @@ TMenuItem* TMainMenu::newItem() {
 }
 
 void ContextHelpInMenu() {
-    Dispatch([] { Application->HelpContext(0); });
+    if (!modalBoxOpen())
+        Dispatch([] { Application->HelpContext(0); });
 }

@@ -4,8 +4,10 @@
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/shortcut.h"
+#include "platform/window_place.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,10 @@ public:
     // The designer's name ("Label1"), by which tools outside find the control.
     virtual void setName(std::string_view name) = 0;
     // Gives it the keyboard focus, or takes the focus from it to nobody. Only the focus rules
-    // call these.
-    virtual void takeFocus() {}
-    virtual void dropFocus() {}
+    // call these; the arrival of the focus is reported (TWinControl::FocusArrived) whatever
+    // brought it.
+    virtual void takeFocus() = 0;
+    virtual void dropFocus() = 0;
 };
 
 class PanelPeer : public ControlPeer {
@@ -84,6 +87,7 @@ public:
     // The client area, the parent of the form's top controls; made once.
     virtual std::unique_ptr<ControlPeer> makeClientArea() = 0;
     virtual void setUtf8Caption(std::string_view caption) = 0;
+    // The frame's designed top-left corner, in pixels at 96 dots per inch.
     virtual void moveTo(int left, int top) = 0;
     virtual void setClientSize(int width, int height) = 0;
     virtual void setBorderStyle(TFormBorderStyle style) = 0;
@@ -95,7 +99,15 @@ public:
     // item.Click().
     virtual std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                          TShortCut shortCut) = 0;
+    // The whole frame (title bar and borders included) as it stands at the designed place, in
+    // the units of screens(); nullopt where the system places the window itself.
+    virtual std::optional<ScreenRectangle> designedFrame() = 0;
+    virtual std::vector<ScreenArea> screens() = 0;
+    // Moves the frame's top-left corner there.
+    virtual void moveFrameTo(ScreenPoint topLeft) = 0;
     virtual void showWindow() = 0;
+    // Closes the window as the user's closing does, which the backend reports
+    // (TForm::WindowClosed).
     virtual void closeWindow() = 0;
     // The program's own icon (the backend's resource), set once the window is on the screen.
     virtual void useProgramIconOnceShown() = 0;

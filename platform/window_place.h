@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 // Where a window goes on the screen it opens on. Shared by every backend: no toolkit here.
 
 struct ScreenRectangle {
@@ -7,6 +10,13 @@ struct ScreenRectangle {
     int top;
     int width;
     int height;
+    bool operator==(const ScreenRectangle&) const = default;
+};
+
+// One screen: its whole extent, and the part windows may use (without the desktop's panels).
+struct ScreenArea {
+    ScreenRectangle bounds;
+    ScreenRectangle available;
 };
 
 struct ScreenPoint {
@@ -23,3 +33,16 @@ struct ScreenPoint {
 //   ({356, 216, 447, 282}, {0, 0, 640, 512})   -> {193, 216}
 //   ({356, 216, 447, 282}, {0, 0, 400, 250})   -> {0, 0}
 ScreenPoint placeInside(const ScreenRectangle& frame, const ScreenRectangle& area);
+
+// The screen a window opens on: the one holding the largest part of its frame at the designed
+// place; where the frame is on none, the one nearest to it; the first of equals. nullopt when
+// there is no screen.
+//   frame {356, 216, 447, 282} on screens at x 0 and x 1920 (1920 wide): the first
+//   frame {1800, 216, 447, 282}: the second (it holds 327 of 447 columns)
+std::optional<ScreenArea> openingScreen(const ScreenRectangle& frame,
+                                        const std::vector<ScreenArea>& screens);
+
+// Where the frame goes: placeInside the available area of its opening screen; nullopt when
+// there is no screen.
+std::optional<ScreenPoint> framePlace(const ScreenRectangle& frame,
+                                      const std::vector<ScreenArea>& screens);

@@ -133,29 +133,28 @@ void QtForm::useProgramIconOnceShown() {
     setIconOnceShown(*this, ":/tamrel.png");
 }
 
-// Placed before showing, as a window manager honours a program's position only then, and
-// again after, when some platforms first know the frame.
-void QtForm::showWindow() {
+// The frame is known once the window exists (and again, on some platforms, once it is shown);
+// a window manager honours a program's position only before showing.
+std::optional<ScreenRectangle> QtForm::designedFrame() {
     create();
-    placeOnScreen();
-    show();
-    placeOnScreen();
-    activateWindow();
-    raise();
+    layout()->activate();
+    const QSize frame = frameGeometry().size();
+    return ScreenRectangle{designedPosition_.x(), designedPosition_.y(), frame.width(),
+                           frame.height()};
 }
 
-// A window partly off its screen stays there: the position is the program's own.
-void QtForm::placeOnScreen() {
-    layout()->activate();
-    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
-    if (!screen)
-        screen = this->screen();
-    if (!screen)
-        return;
-    const QSize frame = frameGeometry().size();
-    const QRect area = screen->availableGeometry();
-    const ScreenPoint place =
-        placeInside({designedPosition_.x(), designedPosition_.y(), frame.width(), frame.height()},
-                    {area.x(), area.y(), area.width(), area.height()});
-    move(place.x, place.y);
+std::vector<ScreenArea> QtForm::screens() {
+    const auto rectangle = [](const QRect& r) {
+        return ScreenRectangle{r.x(), r.y(), r.width(), r.height()};
+    };
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back({rectangle(screen->geometry()), rectangle(screen->availableGeometry())});
+    return areas;
+}
+
+void QtForm::showWindow() {
+    show();
+    activateWindow();
+    raise();
 }

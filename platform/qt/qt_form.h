@@ -31,6 +31,9 @@ public:
     void useFont(const TFont& font) override;
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
+    std::optional<ScreenRectangle> designedFrame() override;
+    std::vector<ScreenArea> screens() override;
+    void moveFrameTo(ScreenPoint topLeft) override { move(topLeft.x, topLeft.y); }
     void showWindow() override;
     void closeWindow() override { close(); }
     void useProgramIconOnceShown() override;
@@ -44,8 +47,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeOnScreen();
-
     TForm& owner_;
     QPoint designedPosition_;
     QWidget* client_ = nullptr;

@@ -85,6 +85,7 @@ void Win32Form::setUtf8Caption(std::string_view caption) {
 void Win32Form::moveTo(int left, int top) {
     left_ = left;
     top_ = top;
+    placed_.reset();
     fitFrame();
 }
 
@@ -166,7 +167,7 @@ HACCEL Win32Form::acceleratorTable() {
 // The window is built hidden and laid out once here: its frame in one move, each control in
 // one move (ChildWindow::layOut).
 void Win32Form::showWindow() {
-    setFrame(true);
+    setFrame();
     EnumChildWindows(
         handle(),
         [](HWND child, LPARAM) -> BOOL {
@@ -204,29 +205,57 @@ int Win32Form::scaled(int pixels) {
 // A hidden window's frame is fitted when it is shown.
 void Win32Form::fitFrame() {
     if (IsWindowVisible(handle()))
-        setFrame(false);
+        setFrame();
 }
 
-// The frame around the client size at the designed place, moved as little as needed
-// `insideWorkArea` for the whole frame to fit the work area of the monitor it opens on.
-void Win32Form::setFrame(bool insideWorkArea) {
+// The frame around the client size at the window's DPI.
+SIZE Win32Form::frameSize() {
     RECT frame{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
     AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch(handle()));
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const bool placed = left_ != CW_USEDEFAULT;
-    ScreenPoint place{placed ? scaled(left_) : 0, placed ? scaled(top_) : 0};
-    if (placed && insideWorkArea) {
-        const RECT designed{place.x, place.y, place.x + width, place.y + height};
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT& work = monitor.rcWork;
-        place = placeInside({place.x, place.y, width, height},
-                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    }
-    SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (placed ? 0 : SWP_NOMOVE));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+std::optional<ScreenRectangle> Win32Form::designedFrame() {
+    if (left_ == CW_USEDEFAULT)
+        return std::nullopt;
+    const SIZE size = frameSize();
+    return ScreenRectangle{scaled(left_), scaled(top_), size.cx, size.cy};
+}
+
+std::vector<ScreenArea> Win32Form::screens() {
+    std::vector<ScreenArea> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (GetMonitorInfoW(monitor, &info)) {
+                const auto rectangle = [](const RECT& r) {
+                    return ScreenRectangle{r.left, r.top, r.right - r.left, r.bottom - r.top};
+                };
+                reinterpret_cast<std::vector<ScreenArea>*>(found)->push_back(
+                    {rectangle(info.rcMonitor), rectangle(info.rcWork)});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+void Win32Form::moveFrameTo(ScreenPoint topLeft) {
+    placed_ = POINT{topLeft.x, topLeft.y};
+    fitFrame();
+}
+
+// The frame around the client size where the layer placed it, else at the designed place
+// (the system's where there is none).
+void Win32Form::setFrame() {
+    const SIZE size = frameSize();
+    const bool designed = left_ != CW_USEDEFAULT;
+    const POINT place =
+        placed_ ? *placed_ : POINT{designed ? scaled(left_) : 0, designed ? scaled(top_) : 0};
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (designed ? 0 : SWP_NOMOVE));
     client_->handle();
     client_->place(0, 0, clientWidth_, clientHeight_);
 }

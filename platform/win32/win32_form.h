@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void useFont(const TFont&) override {}
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
+    std::optional<ScreenRectangle> designedFrame() override;
+    std::vector<ScreenArea> screens() override;
+    void moveFrameTo(ScreenPoint topLeft) override;
     void showWindow() override;
     void closeWindow() override;
     // The window class has the program's own icon (resource 1).
@@ -51,7 +55,8 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void applyStyle();
     void fitFrame();
-    void setFrame(bool insideWorkArea);
+    void setFrame();
+    SIZE frameSize();
     HACCEL acceleratorTable();
     int scaled(int pixels);
 
@@ -61,6 +66,8 @@ private:
     DWORD style_ = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_THICKFRAME | WS_SYSMENU |
                    WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     int left_ = CW_USEDEFAULT, top_ = CW_USEDEFAULT, clientWidth_ = 0, clientHeight_ = 0;
+    // Where the layer placed the frame, in physical pixels; until then the designed place.
+    std::optional<POINT> placed_;
     HMENU bar_ = nullptr;
     std::vector<TMenuItem*> commands_;
     std::vector<ACCEL> accelerators_;

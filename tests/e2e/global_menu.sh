@@ -29,15 +29,20 @@ fi
 "$program" 2>/dev/null &
 pids="$pids $!"
 window=$("$(dirname "$0")/../../scripts/window-of" "$!")
-# The menu bar is placed when the window is shown; its first paint has happened by now.
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-if [ "$desktop" = with ] && [ "$HEIGHT" -ne "$client_height" ]; then
-    echo "FAIL: with a registrar the window is $HEIGHT high, the menu is still in it" >&2
-    exit 1
+# The menu bar is placed when the window is shown, and the window's height follows it.
+if [ "$desktop" = with ]; then
+    expected=-eq fault="the menu is still in it"
+else
+    expected=-gt fault="it shows no menu bar"
 fi
-if [ "$desktop" = without ] && [ "$HEIGHT" -le "$client_height" ]; then
-    echo "FAIL: without a registrar the window is $HEIGHT high, it shows no menu bar" >&2
-    exit 1
-fi
+tries=50
+until eval "$(xdotool getwindowgeometry --shell "$window")" &&
+    [ "$HEIGHT" "$expected" "$client_height" ]; do
+    tries=$((tries - 1))
+    if [ "$tries" -eq 0 ]; then
+        echo "FAIL: $desktop a registrar the window is $HEIGHT high after 5 s, $fault" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 echo "ok: $desktop a registrar the window is $HEIGHT high"

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Drives the real program on the X server in DISPLAY: finds its window, checks caption, size
 # and icon, types, opens the database program with Ctrl+B, calculates a severe result (whose
-# error sound must leave stderr quiet) and closes with Alt+F4. The window must lie wholly on
-# the screen. Sizes are in device pixels: QT_SCALE_FACTOR (a whole number) multiplies them.
+# error sound must be asked for and leave stderr quiet) and closes with Alt+F4. The window must
+# lie wholly on the screen. Sizes are in device pixels: QT_SCALE_FACTOR (a whole number)
+# multiplies them. Needs xdotool, xprop and ImageMagick.
 # Usage: window_session.sh PROGRAM
 set -eu
 
@@ -15,10 +16,12 @@ menu_bar_limit=$((60 * scale))
 
 work=$(mktemp -d)
 pid=""
+sound_pid=""
 cleanup() {
     if [ -n "$pid" ] && ! gone; then
         kill -9 "$pid" 2>/dev/null || true
     fi
+    [ -z "$sound_pid" ] || kill "$sound_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,12 +38,10 @@ fail() {
 
 # Polls COMMAND every 0.1 s for up to SECONDS.
 wait_for() {
-    seconds=$1
+    deadline=$(($(date +%s) + $1))
     shift
-    tries=$((seconds * 10))
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
@@ -55,9 +56,30 @@ echo "\$#" >"$work/marker"
 EOF
 chmod +x "$work/bin/vosta.exe"
 
+# The error sound of a sound theme of our own (looked for before the system's) is a named pipe:
+# whoever opens it to play it gets a tenth of a second of silence, and leaves the file "asked"
+# behind. It serves one sound; a second would wait for a writer that is gone. The lookups are
+# cached in the session's own folder, so that no earlier run hands over the system's sound.
+stereo="$work/share/sounds/freedesktop/stereo"
+mkdir -p "$stereo" "$work/cache"
+mkfifo "$stereo/dialog-error.wav"
+{
+    # RIFF, 8 kHz mono 16-bit PCM: 1600 bytes of data.
+    printf 'RIFF\144\006\000\000WAVEfmt \020\000\000\000\001\000\001\000'
+    printf '\100\037\000\000\200\076\000\000\002\000\020\000data\100\006\000\000'
+    head -c 1600 /dev/zero
+} >"$work/silence.wav"
+(
+    exec 3>"$stereo/dialog-error.wav"
+    : >"$work/asked"
+    cat "$work/silence.wav" >&3
+) 2>/dev/null &
+sound_pid=$!
+
 # Core dumps would only litter the build tree; a crash still shows as a signal exit.
 ulimit -c 0
-PATH="$work/bin:$PATH" "$program" 2>"$work/stderr" &
+PATH="$work/bin:$PATH" XDG_DATA_HOME="$work/share" XDG_CACHE_HOME="$work/cache" \
+    "$program" 2>"$work/stderr" &
 pid=$!
 
 window_shown() {
@@ -99,19 +121,27 @@ wait_for 10 marker_written || fail "Ctrl+B did not start vosta.exe found on PATH
 arguments=$(cat "$work/marker")
 [ "$arguments" = 0 ] || fail "vosta.exe was started with $arguments arguments, expected none"
 
-# A severe result plays the error sound; where there is no sound device (none here), that
-# must leave nothing on stderr.
+# A severe result shows its line in red, the only red in the window, and plays the error sound;
+# where there is no sound device (none here), that must leave nothing on stderr.
+red_pixels() { import -window "$window" png:- | convert png:- -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\): .* #FF0000 .*/\1/p'; }
+[ -z "$(red_pixels)" ] || fail "the window shows red before any calculation"
 xdotool key BackSpace BackSpace
 for share in 40 30 8 4 2 2 12 2; do
     xdotool type --delay 50 "$share"
     xdotool key Return
 done
 xdotool key Return
-sleep 1
-gone && fail "the program exited on a severe calculation"
-if grep -q "ALSA" "$work/stderr"; then
-    fail "the error sound wrote on stderr"
-fi
+severe_shown() {
+    gone && fail "the program exited on a severe calculation"
+    [ -n "$(red_pixels)" ]
+}
+wait_for 10 severe_shown || fail "no severe result in red within 10 s of the calculation"
+sound_asked() {
+    gone && fail "the program exited on the error sound"
+    [ -e "$work/asked" ]
+}
+wait_for 10 sound_asked || fail "no error sound asked for within 10 s of a severe result"
 
 xdotool key alt+F4
 wait_for 5 gone || fail "the program still runs 5 s after Alt+F4"
@@ -119,4 +149,8 @@ status=0
 wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "the program exited with $status after Alt+F4, expected 0"
-echo "PASS: window shown, keys reached it, vosta.exe started, a severe result sounded quietly, Alt+F4 exited 0"
+# All it wrote is there now that it has exited.
+if grep -q "ALSA" "$work/stderr"; then
+    fail "the error sound wrote on stderr"
+fi
+echo "PASS: window shown, keys reached it, vosta.exe started, a severe result shown in red sounded quietly, Alt+F4 exited 0"

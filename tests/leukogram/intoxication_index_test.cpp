@@ -3,6 +3,7 @@
 #include "leukogram/failure.h"
 
 #include "same_double.h"
+#include "window_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,6 @@ void expectCalculations(const std::vector<CalculationCase>& cases, char separato
     }
 }
 
-std::string indexLine(const std::string& index) {
-    return "Индекс Каль-Калифа равен  " + index + " при норме 0,3-1,5 усл.ед.";
-}
-std::string severeLine(const std::string& index) {
-    return "Индекс Каль-Калифа равен " + index + " АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!";
-}
-std::string sumWarning(const std::string& sum) {
-    return "сумма процентов не может быть равна " + sum +
-           " ! проверьте правильность введенных данных!";
-}
-
 const FieldTexts typical = {"65", "4", "1", "0", "0", "6", "22", "2"};
 
 TEST(Calculation, GivesTheWorkedExamples) {
@@ -67,9 +57,18 @@ TEST(Calculation, GivesTheWorkedExamples) {
          "Индекс Каль-Калифа равен  0,8 при норме 0,3-1,5 усл.ед.",
          "сумма процентов не может быть равна 98 ! проверьте правильность введенных данных!",
          false},
-        {{"60", "0", "0", "0", "0", "4", "6", "1"}, indexLine("3,0"), sumWarning("71"), false},
-        {{"65", "4", "1", ",", "0", "6", "22", "2"}, indexLine("0,9"), std::nullopt, false},
-        {{"3", "0", "0", "0", "0", "0", "20", "0"}, indexLine("0,1"), sumWarning("23"), false},
+        {{"60", "0", "0", "0", "0", "4", "6", "1"},
+         inFrame(indexLine, "3,0"),
+         inFrame(sumWarning, "71"),
+         false},
+        {{"65", "4", "1", ",", "0", "6", "22", "2"},
+         inFrame(indexLine, "0,9"),
+         std::nullopt,
+         false},
+        {{"3", "0", "0", "0", "0", "0", "20", "0"},
+         inFrame(indexLine, "0,1"),
+         inFrame(sumWarning, "23"),
+         false},
     });
 }
 
@@ -88,62 +87,77 @@ TEST(Calculation, KeepsTheIndexAndTheSumAsComputed) {
 TEST(Calculation, WarnsAboutTheSumOnlyWhenItIsNot100AtTenDecimals) {
     expectCalculations({
         {{"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9", "2,6"},
-         indexLine("1,7"),
+         inFrame(indexLine, "1,7"),
          std::nullopt,
          false},
         {{"16,5", "7,7", "20,2", "33,3", "2,4", "3,7", "16,2", "0"},
-         severeLine("38,6"),
+         inFrame(severeLine, "38,6"),
          std::nullopt,
          true},
         {{"65,00000000004", "4", "1", "0", "0", "6", "22", "2"},
-         indexLine("0,9"),
+         inFrame(indexLine, "0,9"),
          std::nullopt,
          false},
         {{"65,00000000006", "4", "1", "0", "0", "6", "22", "2"},
-         indexLine("0,9"),
-         sumWarning("100,0000000001"),
+         inFrame(indexLine, "0,9"),
+         inFrame(sumWarning, "100,0000000001"),
          false},
         {{"64,99999999996", "4", "1", "0", "0", "6", "22", "2"},
-         indexLine("0,9"),
+         inFrame(indexLine, "0,9"),
          std::nullopt,
          false},
         {{"64,9999999999", "4", "1", "0", "0", "6", "22", "2"},
-         indexLine("0,9"),
-         sumWarning("99,9999999999"),
+         inFrame(indexLine, "0,9"),
+         inFrame(sumWarning, "99,9999999999"),
          false},
-        {{"-65", "4", "1", "0", "0", "6", "22", "2"}, indexLine("-0,6"), sumWarning("-30"), false},
-        {{"0", "0", "0", "0", "0", "1", "0", "0"}, indexLine("0,0"), sumWarning("1"), false},
+        {{"-65", "4", "1", "0", "0", "6", "22", "2"},
+         inFrame(indexLine, "-0,6"),
+         inFrame(sumWarning, "-30"),
+         false},
+        {{"0", "0", "0", "0", "0", "1", "0", "0"},
+         inFrame(indexLine, "0,0"),
+         inFrame(sumWarning, "1"),
+         false},
         {{"-1", "-0", "-0", "-0", "-0", "-0", "1", "-0"},
-         indexLine("-1,0"),
-         sumWarning("0"),
+         inFrame(indexLine, "-1,0"),
+         inFrame(sumWarning, "0"),
          false},
         {{"-1,00000000001", "0", "0", "0", "0", "0", "1", "0"},
-         indexLine("-1,0"),
-         sumWarning("0"),
+         inFrame(indexLine, "-1,0"),
+         inFrame(sumWarning, "0"),
          false},
-        {{"1E-11", "0", "0", "0", "0", "1", "0", "0"}, indexLine("0,0"), sumWarning("1"), false},
+        {{"1E-11", "0", "0", "0", "0", "1", "0", "0"},
+         inFrame(indexLine, "0,0"),
+         inFrame(sumWarning, "1"),
+         false},
     });
 }
 
 TEST(Calculation, MarksTheIndexSevereOnlyAbove3) {
     expectCalculations({
-        {{"60", "0", "0", "0", "0", "4", "6", "1"}, indexLine("3,0"), sumWarning("71"), false},
+        {{"60", "0", "0", "0", "0", "4", "6", "1"},
+         inFrame(indexLine, "3,0"),
+         inFrame(sumWarning, "71"),
+         false},
         {{"60,0000000000001", "0", "0", "0", "0", "4", "6", "1"},
-         severeLine("3,0"),
-         sumWarning("71"),
+         inFrame(severeLine, "3,0"),
+         inFrame(sumWarning, "71"),
          true},
-        {{"62", "0", "0", "0", "0", "4", "6", "1"}, severeLine("3,1"), sumWarning("73"), true},
+        {{"62", "0", "0", "0", "0", "4", "6", "1"},
+         inFrame(severeLine, "3,1"),
+         inFrame(sumWarning, "73"),
+         true},
         {{"100000", "0", "0", "0", "0", "1", "0", "0"},
-         severeLine("1E5"),
-         sumWarning("100001"),
+         inFrame(severeLine, "1E5"),
+         inFrame(sumWarning, "100001"),
          true},
     });
 }
 
 TEST(Calculation, ReadsTheGivenSeparator) {
     expectCalculations({{{"67.6", "7.1", "1.2", "0.1", "0.5", "4", "16.9", "2.5"},
-                         indexLine("1.8"),
-                         sumWarning("99.9"),
+                         inFrame(indexLine, "1.8"),
+                         inFrame(sumWarning, "99.9"),
                          false}},
                        '.');
 }
@@ -203,10 +217,13 @@ TEST(Calculation, FailsWhenTheIndexOrTheSumIsBeyondTheDoubleRange) {
 TEST(Calculation, AcceptsTinyAndUnderflowingResults) {
     expectCalculations({
         {{"1E-300", "0", "0", "0", "0", "1E300", "0", "0"},
-         indexLine("0,0"),
-         sumWarning("1E300"),
+         inFrame(indexLine, "0,0"),
+         inFrame(sumWarning, "1E300"),
          false},
-        {{"4,9E-324", "0", "0", "0", "0", "1", "0", "0"}, indexLine("0,0"), sumWarning("1"), false},
+        {{"4,9E-324", "0", "0", "0", "0", "1", "0", "0"},
+         inFrame(indexLine, "0,0"),
+         inFrame(sumWarning, "1"),
+         false},
     });
 }
 

@@ -7,6 +7,11 @@
 void RecordingDesktop::showMessage(const std::string& title, const std::string& text,
                                    MessageIcon icon) {
     messages.push_back({title, text, icon});
+    if (!whileOpen.empty()) {
+        const std::function<void()> meanwhile = whileOpen.front();
+        whileOpen.pop_front();
+        meanwhile();
+    }
     if (realBoxes && realBoxRunner())
         realBoxRunner()(title, text, icon);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static BoxRunner& realBoxRunner();
 
     bool realBoxes = false;
+    // What happens while each box is open, the first for the next box: the user goes on
+    // typing and clicking until the box is answered.
+    std::deque<std::function<void()>> whileOpen;
     std::vector<Message> messages;
     int sounds = 0;
     std::vector<std::string> opened;

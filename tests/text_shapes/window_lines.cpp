@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <iterator>
 
+std::string inFrame(Frame frame, std::string_view inside) {
+    std::string text(frame.before);
+    text += inside;
+    text += frame.after;
+    return text;
+}
+
 std::optional<std::string_view> framed(std::string_view text, Frame frame) {
     if (text.size() < frame.before.size() + frame.after.size() || !text.starts_with(frame.before) ||
         !text.ends_with(frame.after))

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The fixed texts around the numbers that the window shows, quoted from the rules, and the
@@ -29,6 +30,11 @@ inline constexpr std::array<Frame, 7> remainingShareHints = {{
     {"лимфоцитов в норме 21-35%, на оставшиеся: ", " %"},
     {"эозинофилы норма 0,5-5%, утром минимум, ночью максимум, на них осталось: ", " %"},
 }};
+
+// `inside` in `frame`:
+//   inFrame(sumWarning, "98") ==
+//       "сумма процентов не может быть равна 98 ! проверьте правильность введенных данных!"
+std::string inFrame(Frame frame, std::string_view inside);
 
 // The text inside `frame`, or nothing when `text` is not in that frame.
 //   framed("сумма процентов не может быть равна 98 ! проверьте правильность введенных данных!",

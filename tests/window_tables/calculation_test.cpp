@@ -4,16 +4,6 @@
 
 namespace {
 
-const std::string indexPrefix = "Индекс Каль-Калифа равен  ";
-const std::string indexSuffix = " при норме 0,3-1,5 усл.ед.";
-const std::string severePrefix = "Индекс Каль-Калифа равен ";
-const std::string severeSuffix = " АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!";
-
-std::string sumWarning(const std::string& sum) {
-    return "сумма процентов не может быть равна " + sum +
-           " ! проверьте правильность введенных данных!";
-}
-
 struct Result {
     const char* name;
     std::array<std::string, 8> texts;
@@ -23,39 +13,31 @@ struct Result {
 };
 
 const Result results[] = {
-    {"typical",
-     {"65", "4", "1", "0", "0", "6", "22", "2"},
-     indexPrefix + "0,9" + indexSuffix,
-     "",
-     false},
-    {"severe",
-     {"40", "30", "8", "4", "2", "2", "12", "2"},
-     severePrefix + "10,0" + severeSuffix,
-     "",
-     true},
+    {"typical", {"65", "4", "1", "0", "0", "6", "22", "2"}, inFrame(indexLine, "0,9"), "", false},
+    {"severe", {"40", "30", "8", "4", "2", "2", "12", "2"}, inFrame(severeLine, "10,0"), "", true},
     {"sum 98",
      {"60", "5", "1", "0", "0", "5", "25", "2"},
-     indexPrefix + "0,8" + indexSuffix,
-     sumWarning("98"),
+     inFrame(indexLine, "0,8"),
+     inFrame(sumWarning, "98"),
      false},
     {"index exactly 3",
      {"60", "0", "0", "0", "0", "4", "6", "1"},
-     indexPrefix + "3,0" + indexSuffix,
-     sumWarning("71"),
+     inFrame(indexLine, "3,0"),
+     inFrame(sumWarning, "71"),
      false},
     {"three twentieths",
      {"3", "0", "0", "0", "0", "0", "20", "0"},
-     indexPrefix + "0,1" + indexSuffix,
-     sumWarning("23"),
+     inFrame(indexLine, "0,1"),
+     inFrame(sumWarning, "23"),
      false},
     {"decimal shares adding up to 100",
      {"67,6", "7,1", "1,2", "0,1", "0,5", "4", "16,9", "2,6"},
-     indexPrefix + "1,7" + indexSuffix,
+     inFrame(indexLine, "1,7"),
      "",
      false},
     {"a lone comma counts as 0",
      {"65", "4", "1", ",", ",", "6", "22", "2"},
-     indexPrefix + "0,9" + indexSuffix,
+     inFrame(indexLine, "0,9"),
      "",
      false},
 };
@@ -140,7 +122,7 @@ TEST_F(WindowTable, AltMinusInAShareTypesNoSignAndTheIndexIsTheOneOfTheDigits) {
     press(Key::Return);
 
     EXPECT_EQ(form->LabeledEdit8->Text(), "2");
-    EXPECT_EQ(form->Label1->Caption(), indexPrefix + "0,9" + indexSuffix);
+    EXPECT_EQ(form->Label1->Caption(), inFrame(indexLine, "0,9"));
     EXPECT_TRUE(desktop->messages.empty());
 }
 
@@ -153,7 +135,7 @@ TEST_F(WindowTable, ClearAfterASevereResultRestoresTheEntryStateInNavy) {
 
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(label1Colour(), navy);
-    EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
+    EXPECT_EQ(form->Label2->Caption(), firstFieldHint);
     for (TLabeledEdit* field : fields())
         EXPECT_EQ(field->Text(), "");
     EXPECT_TRUE(form->Button1->Visible());

@@ -27,7 +27,7 @@ TEST_F(WindowTable, TheWholeCycleRunsFromTheKeyboard) {
 
     press(Key::Return);
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
-    EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
+    EXPECT_EQ(form->Label2->Caption(), firstFieldHint);
     expectFocusOn(form->LabeledEdit1);
     for (TLabeledEdit* field : fields())
         EXPECT_EQ(field->Text(), "");
@@ -119,7 +119,7 @@ TEST_P(CommandTest, AShortcutRunsItsCommandAndChangesNothingInTheWindow) {
     EXPECT_TRUE(desktop->messages.empty());
     EXPECT_EQ(form->LabeledEdit1->Text(), "65");
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
-    EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
+    EXPECT_EQ(form->Label2->Caption(), firstFieldHint);
     expectFocusOn(form->LabeledEdit1);
 }
 

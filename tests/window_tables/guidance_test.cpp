@@ -9,7 +9,7 @@ const std::string fieldError(leukogram::fieldErrorMessage);
 }
 
 TEST_F(WindowTable, AtStartTheFirstFieldHasTheFocusAndItsHint) {
-    EXPECT_EQ(form->Label2->Caption(), fieldOneHint);
+    EXPECT_EQ(form->Label2->Caption(), firstFieldHint);
     EXPECT_EQ(form->Label1->Caption(), leukogram::instructionText);
     EXPECT_EQ(label1Colour(), navy);
     expectFocusOn(form->LabeledEdit1);
@@ -62,7 +62,7 @@ const Chain chains[] = {
      8,
      7,
      1,
-     fieldOneHint},
+     std::string(firstFieldHint)},
     {"field_three_unreadable_click_on_field_five",
      {"65", "4", "1,2,3", "", "", "", "", ""},
      5,

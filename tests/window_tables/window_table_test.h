@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "recording_desktop.h"
 #include "window_driver.h"
+#include "window_lines.h"
 
 #include "ui/Unit1.h"
 
@@ -36,7 +37,6 @@ protected:
     std::unique_ptr<WindowDriver> driver;
 };
 
-inline const std::string fieldOneHint = "в норме сегментоядерных 65-67%";
 inline constexpr Rgb navy{0, 0, 128};
 inline constexpr Rgb red{255, 0, 0};
 

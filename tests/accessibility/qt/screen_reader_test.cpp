@@ -2,6 +2,7 @@
 // result texts, and the actions it presses.
 #include "accessible_event_log.h"
 #include "window_fixture.h"
+#include "window_lines.h"
 
 #include "leukogram/field_table.h"
 #include "leukogram/window_texts.h"
@@ -102,7 +103,8 @@ TEST_F(ScreenReader, NamesEveryFieldByTheCaptionAboveIt) {
 
 TEST_F(ScreenReader, ReadsBothResultTextsAsLabels) {
     const std::pair<TLabel*, std::string> labels[] = {
-        {form->Label1, std::string(leukogram::instructionText)}, {form->Label2, fieldOneHint}};
+        {form->Label1, std::string(leukogram::instructionText)},
+        {form->Label2, std::string(firstFieldHint)}};
     for (const auto& [label, text] : labels) {
         SCOPED_TRACE(text);
         QAccessibleInterface* interface = accessible(label);

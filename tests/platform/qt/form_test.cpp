@@ -29,9 +29,15 @@ TEST_P(FormBorder, DecidesWhetherTheWindowResizesAroundAnExactClientArea) {
     EXPECT_EQ(qtWindow(form).minimumSize() != qtWindow(form).maximumSize(), GetParam().resizable);
 
     const QSize designed = qtWindow(form).size();
-    qtWindow(form).resize(designed + QSize(150, 100));
-    QTest::qWait(50);
-    EXPECT_EQ(qtWindow(form).size() != designed, GetParam().resizable);
+    const QSize asked = designed + QSize(150, 100);
+    qtWindow(form).resize(asked);
+    // Qt holds a fixed window to its size at once; the platform window follows the widget.
+    const QSize expected = GetParam().resizable ? asked : designed;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return qtWindow(form).size() == expected &&
+               qtWindow(form).windowHandle()->size() == expected;
+    })) << "the window is "
+        << qtWindow(form).width() << "x" << qtWindow(form).height();
     EXPECT_EQ(qtWidget(*form.ClientArea()).size(), QSize(300, 200));
 }
 

@@ -79,8 +79,8 @@ TEST_F(Menu, AClosedDropDownLeavesTheActiveControlWithoutOnEnter) {
     qtDropDown(*menu.file)->popup(qtWindow(form).mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+        << "the drop-down stayed open";
     EXPECT_EQ(form.events, std::vector<std::string>{});
     EXPECT_EQ(form.ActiveControl(), form.second);
     // The window's own focus, which it shows when active: the offscreen platform does not
@@ -106,7 +106,7 @@ protected:
 TEST_P(DropDown, F1RequestsHelpInsteadOfRunningTheHelpItem) {
     open();
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F1);
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop->help.empty(); })) << "no help requested";
     ASSERT_EQ(desktop->help.size(), 1u);
     EXPECT_EQ(desktop->help[0].file, Application->HelpFile);
     EXPECT_EQ(desktop->help[0].context, 0);

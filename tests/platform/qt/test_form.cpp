@@ -1,5 +1,7 @@
 #include "test_form.h"
 
+#include "settled_form.h"
+
 #include <QApplication>
 
 #include <utility>
@@ -85,9 +87,7 @@ void click(const TControl& control) {
 }
 
 void FormTest::settle() {
-    if (!QTest::qWaitForWindowActive(&qtWindow(form)))
-        ADD_FAILURE() << "the form did not become the active window again";
-    QTest::qWait(50);
+    waitUntilSettled(form);
 }
 
 void FormTest::expectFocusOn(const TWinControl* control) {

@@ -1,3 +1,4 @@
+#include "judged_run.h"
 #include "peak_memory.h"
 #include "user_action.h"
 #include "window_judge.h"
@@ -20,17 +21,22 @@ constexpr int warmUpActions = 3000;
 // of 160 bytes per action would break it.
 constexpr std::size_t peakGrowthBoundKilobytes = 4 * 1024;
 
-// TAMREL_RANDOM_SEED replays or explores another sequence.
-std::uint64_t seed() {
-    const char* chosen = std::getenv("TAMREL_RANDOM_SEED");
-    return chosen ? std::strtoull(chosen, nullptr, 10) : defaultSeed;
+// What the judge needs to know of a Qt action.
+ActionFacts factsOf(const UserAction& action) {
+    ActionFacts facts;
+    const bool key = action.kind == UserAction::Kind::key;
+    facts.pastes = action.kind == UserAction::Kind::paste ||
+                   (key && action.key == Qt::Key_Insert && action.modifiers == Qt::ShiftModifier);
+    if (key && action.key == Qt::Key_B && action.modifiers == Qt::ControlModifier)
+        facts.command = ActionFacts::Command::databaseProgram;
+    if (key && action.key == Qt::Key_F1 && action.modifiers == Qt::NoModifier)
+        facts.command = ActionFacts::Command::help;
+    return facts;
 }
 
 class RandomUse : public WindowTest {
 protected:
     void perform(const UserAction& action);
-    void report(std::uint64_t usedSeed, int performed,
-                const std::vector<std::string>& broken) const;
 };
 
 void RandomUse::perform(const UserAction& action) {
@@ -61,46 +67,23 @@ void RandomUse::perform(const UserAction& action) {
     QCoreApplication::processEvents();
 }
 
-// The actions are drawn again from the seed rather than kept, so that keeping them does not
-// show up as growing memory.
-void RandomUse::report(std::uint64_t usedSeed, int performed,
-                       const std::vector<std::string>& broken) const {
-    std::string message =
-        "seed " + std::to_string(usedSeed) + ", after action " + std::to_string(performed) + ":\n";
-    for (const std::string& rule : broken)
-        message += "  broken: " + rule + "\n";
-    message += "actions:\n";
-    RandomUser replay(usedSeed);
-    for (int i = 1; i <= performed; ++i)
-        message += "  " + std::to_string(i) + " " + describe(replay.next()) + "\n";
-    ADD_FAILURE() << message;
-}
-
 TEST_F(RandomUse, TensOfThousandsOfRandomActionsKeepEveryWindowRuleAndPeakMemoryFlat) {
     // F1 finds a help file, so that it always opens that by name.
     const CurrentFolderWith helpHere("Tamrel.hlp");
-    const std::uint64_t usedSeed = seed();
-    RandomUser user(usedSeed);
-    WindowJudge judge(*form, *desktop);
+    const std::unique_ptr<WindowDriver> driver = makeWindowDriver(*form);
+    WindowJudge judge(*form, *desktop, *driver);
     std::size_t peakAfterWarmUp = 0;
-    for (int i = 0; i < actionCount; ++i) {
-        const UserAction action = user.next();
-        judge.beforeAction();
-        perform(action);
-        const std::vector<std::string> broken = judge.afterAction(action);
-        if (HasFailure() || !broken.empty()) {
-            report(usedSeed, i + 1, broken);
-            return;
-        }
-        if (i + 1 == warmUpActions)
-            peakAfterWarmUp = peakResidentKilobytes();
-    }
+    if (!judgedRun<RandomUser, UserAction>(
+            chosenSeed(defaultSeed), actionCount, judge,
+            [this](const UserAction& action) { perform(action); }, factsOf,
+            [&](int done) {
+                if (done == warmUpActions)
+                    peakAfterWarmUp = peakResidentKilobytes();
+            }))
+        return;
     const std::size_t peakAtEnd = peakResidentKilobytes();
-    std::cout << "seed " << usedSeed << ": " << actionCount << " actions, " << judge.calculations()
-              << " calculations (" << judge.severeCalculations() << " severe), "
-              << judge.failedCalculations() << " failed, " << judge.fieldErrors()
-              << " field errors; peak memory " << peakAfterWarmUp << " kB after " << warmUpActions
-              << " actions, " << peakAtEnd << " kB at the end\n";
+    std::cout << "peak memory " << peakAfterWarmUp << " kB after " << warmUpActions << " actions, "
+              << peakAtEnd << " kB at the end\n";
     // A run that never calculates or fails would judge little.
     EXPECT_GE(judge.calculations(), 100);
     EXPECT_GE(judge.severeCalculations(), 10);

@@ -40,6 +40,5 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-inline const std::string fieldOneHint = "в норме сегментоядерных 65-67%";
 inline const QColor navy(0, 0, 128);
 inline const QColor red(255, 0, 0);

@@ -110,7 +110,7 @@ TEST_F(Win32Window, ControlsAreFoundByTheirIDsAndHoldTheirTexts) {
     const Found controls[] = {{101, "Edit", ""},
                               {108, "Edit", ""},
                               {201, "Static", std::string(leukogram::instructionText)},
-                              {202, "Static", fieldOneHint},
+                              {202, "Static", std::string(firstFieldHint)},
                               {301, "Button", "расчет"},
                               {302, "Button", "очистить"}};
     for (const Found& expected : controls) {

@@ -2,9 +2,10 @@
 #include "window_driver.h"
 
 #include "modal_watchdog.h"
+#include "platform/form.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_conversions.h"
-#include "ui/Unit1.h"
+#include "settled_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,7 +33,7 @@ const std::map<Key, Qt::Key> qtKeys{{Key::Return, Qt::Key_Return},
 
 class QtWindowDriver final : public WindowDriver {
 public:
-    explicit QtWindowDriver(TForm1& form)
+    explicit QtWindowDriver(TForm& form)
         : form_(form) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&qtWindow(form_)));
     }
@@ -51,6 +52,19 @@ public:
         const Qt::Key qtKey =
             key == Key::Tab && (modifiers & Shift) ? Qt::Key_Backtab : qtKeys.at(key);
         QTest::keyClick(target, qtKey, qtModifiers);
+    }
+
+    void hold(Key key, int repeats) override {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+        const QString text = key == Key::Space ? QStringLiteral(" ") : QString();
+        QTest::sendKeyEvent(QTest::Press, target, qtKeys.at(key), text, Qt::NoModifier);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, qtKeys.at(key), Qt::NoModifier, text, true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), qtKeys.at(key), text,
+                            Qt::NoModifier);
     }
 
     void type(std::string_view utf8) override {
@@ -73,7 +87,17 @@ public:
 
     void choose(const TMenuItem& item) override { qtAction(item).trigger(); }
 
-    void settle() override { QTest::qWait(20); }
+    void reactivate() override {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        qtWindow(form_).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&qtWindow(form_)));
+    }
+
+    void settle() override { waitUntilSettled(form_); }
 
     Rgb textColour(const TLabel& label) const override {
         const QColor colour = qtLabel(label).palette().color(QPalette::WindowText);
@@ -97,12 +121,12 @@ public:
     std::string clipboard() const override { return toUtf8(QGuiApplication::clipboard()->text()); }
 
 private:
-    TForm1& form_;
+    TForm& form_;
     ModalWatchdog watchdog_;
 };
 
 } // namespace
 
-std::unique_ptr<WindowDriver> makeWindowDriver(TForm1& form) {
+std::unique_ptr<WindowDriver> makeWindowDriver(TForm& form) {
     return std::make_unique<QtWindowDriver>(form);
 }

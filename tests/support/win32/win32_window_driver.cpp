@@ -2,12 +2,12 @@
 // clicks; each is run through the program's own message loop step.
 #include "window_driver.h"
 
+#include "platform/form.h"
 #include "platform/win32/child_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_menu.h"
-#include "ui/Unit1.h"
 
 #include <windows.h>
 
@@ -55,7 +55,7 @@ void holdModifiers(unsigned modifiers) {
 
 class Win32WindowDriver final : public WindowDriver {
 public:
-    explicit Win32WindowDriver(TForm1& form)
+    explicit Win32WindowDriver(TForm& form)
         : window_(dynamic_cast<Win32Form&>(form.peer()).handle()) {
         pump();
     }
@@ -73,6 +73,21 @@ public:
                      1 | scan | (system ? 1 << 29 : 0) | (1 << 30) | (1u << 31));
         pump();
         holdModifiers(NoModifier);
+    }
+
+    void hold(Key key, int repeats) override {
+        const WORD virtualKey = virtualKeys.at(key);
+        const auto scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+        const auto target = [this] { return GetFocus() ? GetFocus() : window_; };
+        PostMessageW(target(), WM_KEYDOWN, virtualKey, 1 | scan);
+        pump();
+        // Bit 30: the key was down already.
+        for (int i = 0; i < repeats; ++i) {
+            PostMessageW(target(), WM_KEYDOWN, virtualKey, 1 | scan | (1 << 30));
+            pump();
+        }
+        PostMessageW(target(), WM_KEYUP, virtualKey, 1 | scan | (1 << 30) | (1u << 31));
+        pump();
     }
 
     void type(std::string_view utf8) override {
@@ -96,6 +111,17 @@ public:
     void choose(const TMenuItem& item) override {
         const WORD command = dynamic_cast<const Win32MenuItem&>(item.peer()).command();
         PostMessageW(window_, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        pump();
+    }
+
+    void reactivate() override {
+        const HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetActiveWindow(other);
+        pump();
+        SetActiveWindow(window_);
+        pump();
+        DestroyWindow(other);
         pump();
     }
 
@@ -157,6 +183,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<WindowDriver> makeWindowDriver(TForm1& form) {
+std::unique_ptr<WindowDriver> makeWindowDriver(TForm& form) {
     return std::make_unique<Win32WindowDriver>(form);
 }

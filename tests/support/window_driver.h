@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-class TForm1;
+class TForm;
 
 enum class Key { Return, Tab, Backspace, Space, Insert, Minus, F1, F4, B, C, M, V, X };
 enum Modifiers : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
@@ -19,20 +19,26 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// Drives the real window of one backend as a user does and reads it back from the
-// toolkit: keys and text go to whatever control has the toolkit's focus, clicks to a
-// control's middle.
+// Drives a shown window of one backend as a user does and reads it back from the toolkit
+// (or from the fake backend's controls): keys and text go to whatever control has the
+// toolkit's focus, clicks to a control's middle. The window tables and the layer's contract
+// suite run through it on every backend.
 class WindowDriver {
 public:
     virtual ~WindowDriver() = default;
 
     virtual void press(Key key, unsigned modifiers = NoModifier) = 0;
+    // The key goes down, repeats `repeats` times as a key held down does, then comes up.
+    virtual void hold(Key key, int repeats) = 0;
     // Each character as the keyboard types it.
     virtual void type(std::string_view utf8) = 0;
     virtual void click(const TControl& control) = 0;
-    // Chooses an item of an open drop-down with the mouse.
+    // Sends the toolkit the command that choosing the item in its drop-down sends.
     virtual void choose(const TMenuItem& item) = 0;
-    // Lets queued events arrive, as they would while the user pauses.
+    // Another window comes to the front, then this one again.
+    virtual void reactivate() = 0;
+    // Returns once the queued events have arrived and the window is at rest, as it is when
+    // the user pauses.
     virtual void settle() = 0;
 
     // The colour the toolkit paints the label's text in.
@@ -46,4 +52,4 @@ public:
 };
 
 // The backend's driver for `form`, which is shown.
-std::unique_ptr<WindowDriver> makeWindowDriver(TForm1& form);
+std::unique_ptr<WindowDriver> makeWindowDriver(TForm& form);

@@ -7,9 +7,7 @@
 #include "leukogram/window_texts.h"
 #include "platform/application.h"
 #include "platform/decimal_separator.h"
-#include "platform/qt/qt_access.h"
-
-#include <QApplication>
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +15,8 @@
 
 namespace {
 
-const QColor navy(0, 0, 128);
-const QColor red(255, 0, 0);
+constexpr Rgb navy{0, 0, 128};
+constexpr Rgb red{255, 0, 0};
 
 std::array<TLabeledEdit*, 8> fieldsOf(const TForm1& form) {
     return {form.LabeledEdit1, form.LabeledEdit2, form.LabeledEdit3, form.LabeledEdit4,
@@ -56,10 +54,6 @@ std::optional<std::string> hintOf(int field, const TForm1& form) {
     }
 }
 
-QColor label1Colour(const TForm1& form) {
-    return qtLabel(*form.Label1).palette().color(QPalette::WindowText);
-}
-
 } // namespace
 
 bool WindowJudge::resultState() const {
@@ -72,7 +66,7 @@ void WindowJudge::beforeAction() {
     textsBefore_ = textsOf(form_);
 }
 
-std::vector<std::string> WindowJudge::afterAction(const UserAction& action) {
+std::vector<std::string> WindowJudge::afterAction(const ActionFacts& action) {
     std::vector<std::string> broken;
     judgeStateAndFocus(broken);
     judgeMessages(broken);
@@ -92,9 +86,8 @@ std::vector<std::string> WindowJudge::afterAction(const UserAction& action) {
 void WindowJudge::judgeStateAndFocus(std::vector<std::string>& broken) const {
     if (form_.Button1->Visible() == form_.Button2->Visible())
         broken.push_back("exactly one of Button1 and Button2 is visible");
-    const QWidget* focused = QApplication::focusWidget();
     const TWinControl* active = form_.ActiveControl();
-    if (!focused || !focused->isVisible() || !active || focused != &qtWidget(*active))
+    if (!active || !active->Visible() || !driver_.hasFocus(*active))
         broken.push_back("the focus is on a visible control, the form's active one");
 }
 
@@ -175,7 +168,7 @@ void WindowJudge::judgeLabels(std::vector<std::string>& broken) const {
         broken.push_back("Label1 holds the instruction or the plasma-cell note before a "
                          "calculation");
     }
-    if (label1Colour(form_) != (result && severe_ ? red : navy))
+    if (driver_.textColour(*form_.Label1) != (result && severe_ ? red : navy))
         broken.push_back("Label1 is red exactly while a severe calculation is shown, navy "
                          "otherwise");
     if (!isLabel2Text(form_.Label2->Caption(), separator))
@@ -211,21 +204,20 @@ void WindowJudge::judgeEnteredControl(std::vector<std::string>& broken) const {
         broken.push_back("entering field 5 shows the plasma-cell note, field 6 the instruction");
 }
 
-void WindowJudge::judgeTypedCharacters(const UserAction& action,
+void WindowJudge::judgeTypedCharacters(const ActionFacts& action,
                                        std::vector<std::string>& broken) const {
-    if (action.kind == UserAction::Kind::paste ||
-        (action.kind == UserAction::Kind::key && action.key == Qt::Key_Insert &&
-         action.modifiers == Qt::ShiftModifier))
+    if (action.pastes)
         return;
-    const QString admitted = QStringLiteral("0123456789") + QChar::fromLatin1(DecimalSeparator());
+    const std::u32string admitted =
+        U"0123456789" + std::u32string(1, static_cast<char32_t>(DecimalSeparator()));
     const leukogram::FieldTexts texts = textsOf(form_);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        QString remaining = QString::fromStdString(textsBefore_[i]);
-        for (const QChar c : QString::fromStdString(texts[i])) {
-            const qsizetype at = remaining.indexOf(c);
-            if (at >= 0)
-                remaining.remove(at, 1);
-            else if (!admitted.contains(c)) {
+        std::u32string remaining = decodedUtf8(textsBefore_[i]);
+        for (const char32_t c : decodedUtf8(texts[i])) {
+            const std::size_t at = remaining.find(c);
+            if (at != std::u32string::npos)
+                remaining.erase(at, 1);
+            else if (admitted.find(c) == std::u32string::npos) {
                 broken.push_back("a key adds to a field only digits and the separator: field " +
                                  std::to_string(i + 1) + " holds \"" + texts[i] + "\"");
                 return;
@@ -234,14 +226,12 @@ void WindowJudge::judgeTypedCharacters(const UserAction& action,
     }
 }
 
-void WindowJudge::judgeDesktopRequests(const UserAction& action,
+void WindowJudge::judgeDesktopRequests(const ActionFacts& action,
                                        std::vector<std::string>& broken) const {
     std::vector<std::string> expected;
-    if (action.kind == UserAction::Kind::key && action.key == Qt::Key_B &&
-        action.modifiers == Qt::ControlModifier)
+    if (action.command == ActionFacts::Command::databaseProgram)
         expected = {"vosta.exe"};
-    if (action.kind == UserAction::Kind::key && action.key == Qt::Key_F1 &&
-        action.modifiers == Qt::NoModifier)
+    if (action.command == ActionFacts::Command::help)
         expected = {"tamrel.hlp"};
     if (desktop_.opened != expected || !desktop_.help.empty())
         broken.push_back("only Ctrl+B and F1 ask the desktop to open a file, each its own");

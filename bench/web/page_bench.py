@@ -43,14 +43,14 @@ ONE_INPUT = ("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><ti
              "</head><body><input autofocus></body></html>")
 
 
-def measure(page):
+def measure(page, program):
+    """The start's first complete paint and, for the page with the program, when it is ready."""
     with chromium.browser() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         driver.get("file://" + page)
         deadline = time.monotonic() + chromium.COMMAND_TIMEOUT
         while driver.execute_script("return window.benchPaint === null || "
-                                    "(!!document.getElementById('Label1') && "
-                                    "window.benchReady === null)"):
+                                    "(arguments[0] && window.benchReady === null)", program):
             if time.monotonic() > deadline:
                 raise SystemExit(f"page_bench: {page} never painted its window")
             time.sleep(0.01)
@@ -83,13 +83,13 @@ def main():
         with open(plain, "w", encoding="utf-8") as out:
             out.write(ONE_INPUT)
         pages = {"tamrel": page, "stand-in": stand_in(page, folder), "one input": plain}
-        for path in pages.values():
-            measure(path)
+        for name, path in pages.items():
+            measure(path, name == "tamrel")
         results = {name: [] for name in pages}
         names = list(pages)
         for round_ in range(rounds):
             for name in names[round_ % 3:] + names[:round_ % 3]:
-                results[name].append(measure(pages[name]))
+                results[name].append(measure(pages[name], name == "tamrel"))
     paint = {name: [start[0] for start in starts] for name, starts in results.items()}
     ready = [start[1] for start in results["tamrel"]]
     for name in names:

@@ -44,6 +44,9 @@ public:
     void setName(std::string_view name) override {
         tamrel_dom_name(handle_, name.data(), name.size());
     }
+    // Panels and labels never have the focus.
+    void takeFocus() override {}
+    void dropFocus() override {}
 };
 
 // A control that takes the keyboard focus. The page reports a focus the user moved; a focus

@@ -47,6 +47,13 @@ void WebForm::setUtf8Caption(std::string_view caption) {
 
 // The window lies where the page puts it, and the page's own frame is the browser's.
 void WebForm::moveTo(int, int) {}
+std::optional<ScreenRectangle> WebForm::designedFrame() {
+    return std::nullopt;
+}
+std::vector<ScreenArea> WebForm::screens() {
+    return {};
+}
+void WebForm::moveFrameTo(ScreenPoint) {}
 void WebForm::setBorderStyle(TFormBorderStyle) {}
 void WebForm::setBorderIcons(int) {}
 void WebForm::useProgramIconOnceShown() {}

@@ -3,7 +3,9 @@
 #include "platform/peers.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 class TForm;
 
@@ -23,6 +25,9 @@ public:
     void useFont(const TFont& font) override;
     std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
                                                  TShortCut shortCut) override;
+    std::optional<ScreenRectangle> designedFrame() override;
+    std::vector<ScreenArea> screens() override;
+    void moveFrameTo(ScreenPoint topLeft) override;
     void showWindow() override;
     void closeWindow() override;
     void useProgramIconOnceShown() override;

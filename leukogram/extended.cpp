@@ -205,8 +205,7 @@ double Extended::toDouble() const {
     if (biased >= 0x7FF) {
         throw ArithmeticFailure("the result is beyond the range of doubles");
     }
-    return bitCast<double>(sign | static_cast<std::uint64_t>(biased) << 52 |
-                                 (mantissa - hidden));
+    return bitCast<double>(sign | static_cast<std::uint64_t>(biased) << 52 | (mantissa - hidden));
 }
 
 } // namespace leukogram

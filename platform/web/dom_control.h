@@ -12,9 +12,7 @@ class DomElement {
 public:
     int handle() const { return handle_; }
     // The element of a parent peer, which the web backend made.
-    static int of(const ControlPeer& peer) {
-        return dynamic_cast<const DomElement&>(peer).handle_;
-    }
+    static int of(const ControlPeer& peer) { return dynamic_cast<const DomElement&>(peer).handle_; }
 
 protected:
     explicit DomElement(int handle)

@@ -21,7 +21,9 @@ EMSCRIPTEN_KEEPALIVE unsigned tamrel_key_typed(TWinControl* field, unsigned type
 
 // key: 0 Enter, 1 Space, 2 another.
 EMSCRIPTEN_KEEPALIVE int tamrel_button_key(TWinControl* button, int down, int key, int repeated) {
-    const ButtonKey which = key == 0 ? ButtonKey::Enter : key == 1 ? ButtonKey::Space : ButtonKey::Other;
+    const ButtonKey which = key == 0   ? ButtonKey::Enter
+                            : key == 1 ? ButtonKey::Space
+                                       : ButtonKey::Other;
     auto* pressed = static_cast<TButton*>(button);
     return down ? pressed->KeyDown(which, repeated != 0) : pressed->KeyUp(which);
 }

@@ -47,8 +47,9 @@ void WebLabel::selectableByMouse(bool selectable) {
 }
 
 WebEdit::WebEdit(TLabeledEdit& owner, ControlPeer& parent)
-    : DomFocusable(tamrel_dom_control(fieldKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
-                   owner) {}
+    : DomFocusable(
+          tamrel_dom_control(fieldKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
+          owner) {}
 
 std::string WebEdit::utf8Text() const {
     return pageString(tamrel_dom_text(handle_));
@@ -67,8 +68,9 @@ void WebEdit::nameBy(LabelPeer& label) {
 }
 
 WebButton::WebButton(TButton& owner, ControlPeer& parent)
-    : DomFocusable(tamrel_dom_control(buttonKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
-                   owner) {}
+    : DomFocusable(
+          tamrel_dom_control(buttonKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
+          owner) {}
 
 void WebButton::setUtf8Caption(std::string_view caption) {
     tamrel_dom_caption(handle_, caption.data(), caption.size());

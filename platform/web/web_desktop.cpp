@@ -6,8 +6,7 @@ namespace {
 
 class WebDesktop final : public Desktop {
 public:
-    void showMessage(const std::string& title, const std::string& text,
-                     MessageIcon icon) override {
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
         tamrel_dom_message(title.data(), title.size(), text.data(), text.size(),
                            icon == MessageIcon::Error);
     }

@@ -19,9 +19,8 @@ public:
     std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
                                       TShortCut shortCut) override {
         const std::string keys = shortCutText(shortCut);
-        return std::make_unique<WebMenuItem>(tamrel_dom_menu_item(handle_, &item, caption.data(),
-                                                                  caption.size(), shortCut,
-                                                                  keys.data(), keys.size()));
+        return std::make_unique<WebMenuItem>(tamrel_dom_menu_item(
+            handle_, &item, caption.data(), caption.size(), shortCut, keys.data(), keys.size()));
     }
     void setHint(std::string_view hint) override {
         tamrel_dom_menu_hint(handle_, hint.data(), hint.size());

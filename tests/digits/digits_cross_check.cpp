@@ -117,8 +117,8 @@ void oneCase(std::string& out, Draw& draw) {
     }
     const double value = anyFiniteDouble(draw);
     line(out, [&] {
-        out += leukogram::generalText(value, separator) + ' ' +
-               leukogram::indexText(value, separator);
+        out +=
+            leukogram::generalText(value, separator) + ' ' + leukogram::indexText(value, separator);
     });
 }
 

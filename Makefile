@@ -104,7 +104,7 @@ windows: deps
 # whose tools run on Debian's Node modules.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 # The Linux build's core answers, which the WebAssembly core's must equal byte for byte.
-NATIVE_DIGITS = $(CURDIR)/$(BUILD_DIR)/tests/digits/digits_cross_check
+NATIVE_DIGITS = $(abspath $(BUILD_DIR))/tests/digits/digits_cross_check
 WEB_CMAKE = -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DTAMREL_BENCH=OFF
 
 web: deps

@@ -126,12 +126,13 @@ var TamrelDomLibrary = {
       return key | (event.shiftKey ? 0x2000 : 0) | (event.ctrlKey ? 0x4000 : 0) |
              (event.altKey ? 0x8000 : 0);
     },
+    // 0 keyboard, 1 mouse, 2 the page came back to the front (a click brings it back too).
     focusCause: function(element) {
-      if (TamrelDom.away) {
-        TamrelDom.away = false;
-        return 2;
-      }
-      return TamrelDom.mouseDownOn === element ? 1 : 0;
+      var returning = TamrelDom.away;
+      TamrelDom.away = false;
+      if (TamrelDom.mouseDownOn === element)
+        return 1;
+      return returning ? 2 : 0;
     },
     watchFocus: function(element, owner) {
       element.addEventListener('mousedown', function() { TamrelDom.mouseDownOn = element; });

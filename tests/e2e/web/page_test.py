@@ -30,10 +30,14 @@ OscillatorNode.prototype.start = function() { window.tamrelTones++; return start
 """
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """One browser in LANGUAGE for a class's tests; each test opens the page afresh and, at its
+    end, finds that no request left the page and the page logged no problem."""
+    LANGUAGE = "ru-RU"
+
     @classmethod
     def setUpClass(cls):
-        cls.context = chromium.browser()
+        cls.context = chromium.browser(cls.LANGUAGE)
         cls.driver = cls.context.__enter__()
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": WATCH})
@@ -113,6 +117,9 @@ class PageTest(unittest.TestCase):
         except StaleElementReferenceException:
             return True
 
+
+
+class PageTest(PageCase):
     def test_the_window_as_designed(self):
         self.assertEqual(self.driver.title, "Расчет индекса интоксикации Каль-Калифа")
         places = self.script("""
@@ -222,6 +229,23 @@ class PageTest(unittest.TestCase):
         self.keys(Keys.ARROW_UP, Keys.ENTER)
         self.assertIsNotNone(self.script("return document.getElementById('ended')"))
         self.assertIsNone(self.script("return document.getElementById('LabeledEdit1')"))
+
+
+class PointLanguageTest(PageCase):
+    """A browser in English: the full stop is the separator, kept as typed and written."""
+    LANGUAGE = "en-US"
+
+    def test_the_full_stop_separates_decimals(self):
+        self.enter_leukogram(["67.6", "7,1"])
+        self.assertEqual(self.script("return [1, 2].map(n => "
+                                     "document.getElementById('LabeledEdit' + n).value)"),
+                         ["67.6", "7.1"])
+        self.assertEqual(self.text("Label2"), "в норме юных 0-1%, на оставшиеся: 25.3 %")
+        self.enter_leukogram(["1.2", "0.1", "0.5", "4", "16.9", "2.6"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.text("Label1"),
+                         "Индекс Каль-Калифа равен  1.7 при норме 0,3-1,5 усл.ед.")
+        self.assertEqual(self.text("Label2"), "")
 
 
 if __name__ == "__main__":

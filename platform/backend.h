@@ -22,17 +22,19 @@ class TPanel;
 //     TWinControl::FocusArrived;
 //   - every character a key types in a field, before the field takes it: TLabeledEdit::KeyTyped;
 //   - every key pressed and released on a focused button: TButton::KeyDown, TButton::KeyUp
-//     (their answer says whether the toolkit must leave the key alone); a mouse click on it:
-//     TButton::Click;
+//     (true: the layer took the key, and the toolkit must not handle it too); a mouse click
+//     on it: TButton::Click;
 //   - Tab and Shift+Tab in a form, instead of moving the focus itself: TForm::TabPressed;
 //   - the window coming back to the front (from a box or another window):
 //     TForm::WindowActivated;
 //   - the user closing the window: TForm::WindowClosed;
 //   - a menu item chosen or its shortcut typed: TMenuItem::Click; F1 in an open drop-down:
 //     ContextHelpInMenu.
-// Each backend's entry point (main, wmain, the page's start) and test main install it with
-// useBackend before anything else of the layer is made, then call ProgramMain
-// (platform/program.h).
+// Each backend's entry point (main, wmain, the page's start) installs it with useBackend before
+// anything else of the layer is made, then calls ProgramMain (platform/program.h); its test
+// main installs it the same way. Its folder also brings its build (backend.cmake: toolkit,
+// help file's place, tamrel_backend_program) and its option table for --help
+// (platform/toolkit_options.h).
 class Backend {
 public:
     virtual ~Backend() = default;

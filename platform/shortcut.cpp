@@ -35,7 +35,7 @@ std::string shortCutText(TShortCut shortCut) {
         name = std::string(1, static_cast<char>('0' + key.number));
         break;
     case ShortCutKey::Range::Function:
-        name = "F" + std::to_string(key.number + 1);
+        name = std::string("F").append(std::to_string(key.number + 1));
         break;
     }
     std::string text;

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "field_form.h"
 #include "platform/application.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/labeled_edit.h"
-#include "platform/main_menu.h"
 #include "recording_desktop.h"
 #include "window_driver.h"
 
@@ -14,24 +11,16 @@
 #include <string>
 #include <vector>
 
-// Three fields and a button, in that tab order, under a menu bar: "&File" (Ctrl+M) holding
-// "Calculate" (Ctrl+B) and "Help" (F1). Every OnEnter is written to `events` as
-// "enter <name>", every click of the button as "click", of a menu item as its caption; tests
-// add their own entries from the handlers they install.
-class ContractForm : public TForm {
+// The field form under the test menu: every click of the button is written to `events` as
+// "click", of a menu item as its caption.
+class ContractForm : public FieldForm {
 public:
     ContractForm();
 
-    TLabeledEdit* const first;
-    TLabeledEdit* const second;
-    TLabeledEdit* const third;
-    TButton* const button;
-    TMenuItem* file = nullptr;
-    TMenuItem* calculate = nullptr;
-    TMenuItem* help = nullptr;
-    std::vector<std::string> events;
-
-    const char* nameOf(const TWinControl* control) const;
+    TestMenu menu;
+    TMenuItem* const file;
+    TMenuItem* const calculate;
+    TMenuItem* const help;
 };
 
 // The form shown, with the desktop recorded, driven through the backend's driver.

@@ -19,7 +19,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The fake frame is the client area, 4 px of border on each side, a 24 px title bar and a
-// 20 px menu bar: 308 x 248 for the contract form.
+// 20 px menu bar: 248 x 228 for the contract form.
 struct PlacementCase {
     const char* name;
     std::vector<ScreenArea> screens;
@@ -42,7 +42,7 @@ TEST_P(Placement, TheFrameFitsTheScreenItOpensOn) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, Placement,
     testing::Values(PlacementCase{"Roomy", {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}}, {300, 200}},
-                    PlacementCase{"Small", {{{0, 0, 500, 400}, {0, 0, 500, 380}}}, {192, 132}},
+                    PlacementCase{"Small", {{{0, 0, 500, 400}, {0, 0, 500, 380}}}, {252, 152}},
                     PlacementCase{
                         "PanelAtTheTop", {{{0, 0, 800, 600}, {0, 250, 800, 350}}}, {300, 250}},
                     PlacementCase{"TheOtherScreenHoldsMostOfIt",

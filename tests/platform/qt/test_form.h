@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_form.h"
 #include "modal_watchdog.h"
 #include "platform/button.h"
 #include "platform/form.h"
@@ -15,31 +16,11 @@
 #include <string>
 #include <vector>
 
-// Three fields and a button, in that tab order. Every OnEnter is written to `events` as
-// "enter <name>"; tests add their own entries from the handlers they install.
-class TestForm : public TForm {
+// The field form, seen through Qt.
+class TestForm : public FieldForm {
 public:
-    TestForm();
-
-    TLabeledEdit* const first;
-    TLabeledEdit* const second;
-    TLabeledEdit* const third;
-    TButton* const button;
-    std::vector<std::string> events;
-
-    const char* nameOf(const TWinControl* control) const;
     // The control that has Qt's focus; nullptr when none of them has.
     const TWinControl* withQtFocus() const;
-};
-
-// A menu bar on `form`: "&File" (Ctrl+M) holding "Calculate" (Ctrl+B) and "Help" (F1).
-struct TestMenu {
-    explicit TestMenu(TForm& form);
-
-    TMainMenu& bar; // owned by the form
-    TMenuItem* const file;
-    TMenuItem* const calculate;
-    TMenuItem* const help;
 };
 
 // A key as the keyboard sends it; without `text`, the text QTest gives the key.
@@ -61,7 +42,7 @@ class FormTest : public testing::Test {
 protected:
     void SetUp() override;
 
-    // Lets queued activation and focus events arrive, as they would while a user pauses.
+    // Waits until the queued activation and focus events have arrived (waitUntilSettled).
     void settle();
     // Fails unless the layer's active control and Qt's focus both are `control`.
     void expectFocusOn(const TWinControl* control);

@@ -93,11 +93,20 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j 6 -L fuzz
 
-# The Windows program (mingw-w64, Release) and its installer
-# $(WINDOWS_DIR)/tamrel-<version>-setup.exe (NSIS); its tests run under wine.
+# The Windows program (mingw-w64, Release) and its installers $(WINDOWS_DIR)/tamrel-<version>-setup.exe
+# (NSIS) and tamrel-<version>.msi (wixl); its tests run under wine. Signed when given a certificate
+# and its key (TAMREL_SIGN_CERTIFICATE, TAMREL_SIGN_KEY; TAMREL_SIGN_KEY_PASSWORD_FILE for an
+# encrypted key, TAMREL_SIGN_TIMESTAMP_URL for a timestamp server), here or in the environment.
+TAMREL_SIGN_CERTIFICATE ?=
+TAMREL_SIGN_KEY ?=
+TAMREL_SIGN_KEY_PASSWORD_FILE ?=
+TAMREL_SIGN_TIMESTAMP_URL ?=
 windows: deps
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DTAMREL_SIGN_CERTIFICATE="$(TAMREL_SIGN_CERTIFICATE)" -DTAMREL_SIGN_KEY="$(TAMREL_SIGN_KEY)" \
+		-DTAMREL_SIGN_KEY_PASSWORD_FILE="$(TAMREL_SIGN_KEY_PASSWORD_FILE)" \
+		-DTAMREL_SIGN_TIMESTAMP_URL="$(TAMREL_SIGN_TIMESTAMP_URL)"
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 # The page $(WEB_DIR)/tamrel.html: the program compiled to WebAssembly with Debian's emscripten,

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const wchar_t* uninstallKey =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tamrel";
+constexpr const wchar_t* caption = L"Расчет индекса интоксикации Каль-Калифа";
+constexpr const wchar_t* uninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 constexpr DWORD view64 = RRF_SUBKEY_WOW6464KEY;
 
 std::wstring knownFolder(REFKNOWNFOLDERID folder) {
@@ -21,14 +21,28 @@ std::wstring knownFolder(REFKNOWNFOLDERID folder) {
     return result;
 }
 
-} // namespace
-
-std::wstring installFolder() {
-    return knownFolder(FOLDERID_ProgramFiles) + L"\\Tamrel";
+HKEY root(Scope scope) {
+    return scope == Scope::allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
 
-std::wstring shortcutPath() {
-    return knownFolder(FOLDERID_CommonPrograms) + L"\\Расчет индекса интоксикации Каль-Калифа.lnk";
+std::wstring entryKey(const std::wstring& entry) {
+    return std::wstring(uninstallKey) + L"\\" + entry;
+}
+
+} // namespace
+
+std::wstring defaultFolder(Scope scope) {
+    if (scope == Scope::allUsers)
+        return knownFolder(FOLDERID_ProgramFiles) + L"\\Tamrel";
+    // As the setup does where the system does not know the folder (wine).
+    const std::wstring programs = knownFolder(FOLDERID_UserProgramFiles);
+    return (programs.empty() ? knownFolder(FOLDERID_LocalAppData) + L"\\Programs" : programs) +
+           L"\\Tamrel";
+}
+
+std::wstring shortcutPath(Scope scope) {
+    return knownFolder(scope == Scope::allUsers ? FOLDERID_CommonPrograms : FOLDERID_Programs) +
+           L"\\" + caption + L".lnk";
 }
 
 std::wstring shortcutTarget(const std::wstring& shortcut) {
@@ -60,35 +74,47 @@ std::wstring shortcutTarget(const std::wstring& shortcut) {
     return path;
 }
 
-std::optional<std::wstring> uninstallText(const wchar_t* name) {
+std::vector<std::wstring> uninstallEntries(Scope scope) {
+    std::vector<std::wstring> entries;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root(scope), uninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) !=
+        ERROR_SUCCESS)
+        return entries;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = 256;
+        if (RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
+        if (uninstallText(scope, name, L"DisplayName") == caption)
+            entries.push_back(name);
+    }
+    RegCloseKey(key);
+    return entries;
+}
+
+std::optional<std::wstring> uninstallText(Scope scope, const std::wstring& entry,
+                                          const wchar_t* name) {
+    const std::wstring key = entryKey(entry);
     DWORD bytes = 0;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ | view64, nullptr,
-                     nullptr, &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(root(scope), key.c_str(), name, RRF_RT_REG_SZ | view64, nullptr, nullptr,
+                     &bytes) != ERROR_SUCCESS)
         return std::nullopt;
     std::wstring text(bytes / sizeof(wchar_t), L'\0');
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ | view64, nullptr,
-                     text.data(), &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(root(scope), key.c_str(), name, RRF_RT_REG_SZ | view64, nullptr, text.data(),
+                     &bytes) != ERROR_SUCCESS)
         return std::nullopt;
     text.resize(bytes / sizeof(wchar_t) - 1); // the terminating null
     return text;
 }
 
-std::optional<DWORD> uninstallNumber(const wchar_t* name) {
+std::optional<DWORD> uninstallNumber(Scope scope, const std::wstring& entry, const wchar_t* name) {
     DWORD value = 0;
     DWORD bytes = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_DWORD | view64, nullptr,
+    if (RegGetValueW(root(scope), entryKey(entry).c_str(), name, RRF_RT_REG_DWORD | view64, nullptr,
                      &value, &bytes) != ERROR_SUCCESS)
         return std::nullopt;
     return value;
-}
-
-bool uninstallEntryExists() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) !=
-        ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
 }
 
 bool fileExists(const std::wstring& path) {

@@ -1,18 +1,36 @@
 // Checks an installation of the program from inside Windows, and uses the installed
-// program as a user would. Run under wine by installer_session.sh:
-//   installer_driver installed <version> <file>...
-//                                          the files, shortcut and "Apps & features" entry
-//   installer_driver session               two leukograms typed into the running program,
-//                                          its texts and colours read back
-//   installer_driver uninstalled           nothing of it left
+// program as a user would. Run under wine by the installer tests:
+//   installer_driver setup-installed <all|user> <folder> <version> <file>...
+//                              the setup's files, shortcut and "Apps & features" entry
+//   installer_driver msi-installed <version> <file>...
+//                              the same for the MSI
+//   installer_driver session <folder>
+//                              two leukograms typed into the running program, its texts
+//                              and colours read back
+//   installer_driver wizard <setup>
+//                              the setup clicked through, its finish page starting the program
+//   installer_driver blocked <folder> <setup>
+//                              a silent setup and uninstaller refuse to replace the running
+//                              program, with a non-zero exit code
+//   installer_driver uninstalled <folder>...
+//                              nothing of it left, for all users or for this one
+//   installer_driver as-user <program> [<argument>...]
+//                              runs program without administrator rights; its exit code
+// A path that begins with default-all or default-user begins in the setup's default folder
+// for all users or for the user alone.
 // Prints each difference found; exits 0 when there is none.
 #include "installation.h"
 #include "keyboard.h"
+#include "process_run.h"
 #include "program_window.h"
+
+#include <commctrl.h>
+#include <msi.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -50,51 +68,120 @@ void expectEqual(const std::wstring& what, const std::wstring& expected,
         report(what + L": expected \"" + expected + L"\", got \"" + actual + L"\"");
 }
 
-void expectText(const wchar_t* value, const std::wstring& expected) {
-    expectEqual(std::wstring(L"uninstall entry ") + value, expected,
-                uninstallText(value).value_or(L"(missing)"));
+// A path as the tests name it: one that begins with default-all or default-user begins in
+// the setup's default folder for all users or for the user alone.
+//   pathArgument(L"default-user\\uninstall.exe") -> L"C:\\users\\...\\Tamrel\\uninstall.exe"
+std::wstring pathArgument(const std::wstring& argument) {
+    for (const auto& [name, scope] : {std::pair{L"default-all", Scope::allUsers},
+                                      std::pair{L"default-user", Scope::currentUser}}) {
+        const std::wstring prefix = name;
+        if (argument.compare(0, prefix.size(), prefix) == 0 &&
+            (argument.size() == prefix.size() || argument[prefix.size()] == L'\\'))
+            return defaultFolder(scope) + argument.substr(prefix.size());
+    }
+    return argument;
+}
+
+std::wstring scopeName(Scope scope) {
+    return scope == Scope::allUsers ? L"for all users" : L"for the user";
+}
+
+void expectText(Scope scope, const std::wstring& entry, const wchar_t* value,
+                const std::wstring& expected) {
+    expectEqual(L"uninstall entry " + entry + L" " + value, expected,
+                uninstallText(scope, entry, value).value_or(L"(missing)"));
 }
 
 // What the files of the installation take, in KiB: "Apps & features" shows EstimatedSize,
 // which may be rounded either way.
-bool sizeOfInstalledFiles(DWORD kibibytes, const std::vector<std::wstring>& files) {
+bool sizeOfInstalledFiles(DWORD kibibytes, const std::wstring& folder,
+                          const std::vector<std::wstring>& files) {
     unsigned long long bytes = 0;
     for (const std::wstring& name : files) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (GetFileAttributesExW((installFolder() + L"\\" + name).c_str(), GetFileExInfoStandard,
-                                 &data))
+        if (GetFileAttributesExW((folder + L"\\" + name).c_str(), GetFileExInfoStandard, &data))
             bytes +=
                 (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     }
     return bytes / 1024 <= kibibytes && kibibytes <= (bytes + 1023) / 1024;
 }
 
-void checkInstalled(const std::wstring& version, const std::vector<std::wstring>& files) {
-    const std::wstring folder = installFolder();
+void expectFiles(const std::wstring& folder, const std::vector<std::wstring>& files) {
     for (const std::wstring& name : files)
         if (!fileExists(folder + L"\\" + name))
             report(L"not installed: " + folder + L"\\" + name);
-    expectEqual(L"Start-menu shortcut", folder + L"\\tamrel.exe", shortcutTarget(shortcutPath()));
-    expectText(L"DisplayName", caption);
-    expectText(L"DisplayVersion", version);
-    expectText(L"Publisher", L"Tamrel");
-    expectText(L"DisplayIcon", folder + L"\\tamrel.exe,0");
-    expectText(L"UninstallString", L"\"" + folder + L"\\uninstall.exe\"");
-    expectText(L"QuietUninstallString", L"\"" + folder + L"\\uninstall.exe\" /S");
-    const auto size = uninstallNumber(L"EstimatedSize");
-    if (!size || !sizeOfInstalledFiles(*size, files))
+}
+
+// The one entry of the program in scope's "Apps & features", and none in the other's.
+std::optional<std::wstring> onlyEntry(Scope scope) {
+    const Scope other = scope == Scope::allUsers ? Scope::currentUser : Scope::allUsers;
+    if (!uninstallEntries(other).empty())
+        report(L"an \"Apps & features\" entry " + scopeName(other) + L" too");
+    const auto entries = uninstallEntries(scope);
+    if (entries.size() != 1) {
+        report(std::to_wstring(entries.size()) + L" \"Apps & features\" entries " +
+               scopeName(scope) + L", not one");
+        return std::nullopt;
+    }
+    return entries.front();
+}
+
+void checkSetupInstalled(Scope scope, const std::wstring& folder, const std::wstring& version,
+                         const std::vector<std::wstring>& files) {
+    expectFiles(folder, files);
+    expectEqual(L"Start-menu shortcut " + scopeName(scope), folder + L"\\tamrel.exe",
+                shortcutTarget(shortcutPath(scope)));
+    const auto entry = onlyEntry(scope);
+    if (!entry)
+        return;
+    expectText(scope, *entry, L"DisplayVersion", version);
+    expectText(scope, *entry, L"Publisher", L"Tamrel");
+    expectText(scope, *entry, L"DisplayIcon", folder + L"\\tamrel.exe,0");
+    expectText(scope, *entry, L"InstallLocation", folder);
+    expectText(scope, *entry, L"UninstallString", L"\"" + folder + L"\\uninstall.exe\"");
+    expectText(scope, *entry, L"QuietUninstallString", L"\"" + folder + L"\\uninstall.exe\" /S");
+    const auto size = uninstallNumber(scope, *entry, L"EstimatedSize");
+    if (!size || !sizeOfInstalledFiles(*size, folder, files))
         report(L"uninstall entry EstimatedSize " +
                (size ? std::to_wstring(*size) + L" KiB" : L"(missing)") +
                L" is not the size of the installed files");
 }
 
-void checkUninstalled() {
-    if (uninstallEntryExists())
-        report(L"the \"Apps & features\" entry is still there");
-    if (fileExists(shortcutPath()))
-        report(L"the Start-menu shortcut is still there: " + shortcutPath());
-    if (fileExists(installFolder()))
-        report(L"the program's folder is still there: " + installFolder());
+// Windows Installer puts the shortcut of a per-machine package into the common Start menu;
+// wine puts it into the user's, so either is taken, and the note says which.
+void checkMsiInstalled(const std::wstring& version, const std::vector<std::wstring>& files) {
+    const std::wstring folder = defaultFolder(Scope::allUsers);
+    expectFiles(folder, files);
+    std::wstring shortcut = shortcutPath(Scope::allUsers);
+    if (!fileExists(shortcut) && fileExists(shortcutPath(Scope::currentUser))) {
+        shortcut = shortcutPath(Scope::currentUser);
+        std::printf("installer_driver: note: the MSI's shortcut is in the user's Start menu\n");
+    }
+    expectEqual(L"Start-menu shortcut", folder + L"\\tamrel.exe", shortcutTarget(shortcut));
+    const auto entry = onlyEntry(Scope::allUsers);
+    if (!entry)
+        return;
+    expectText(Scope::allUsers, *entry, L"DisplayVersion", version);
+    expectText(Scope::allUsers, *entry, L"Publisher", L"Tamrel");
+    // "Apps & features" shows an MSI's icon from its product registration; the entry's key
+    // is the product code.
+    wchar_t icon[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    if (MsiGetProductInfoW(entry->c_str(), L"ProductIcon", icon, &length) != ERROR_SUCCESS ||
+        !fileExists(icon))
+        report(L"the product icon of " + *entry + L" (\"" + icon + L"\") is not installed");
+}
+
+void checkUninstalled(const std::vector<std::wstring>& folders) {
+    for (Scope scope : {Scope::allUsers, Scope::currentUser}) {
+        if (!uninstallEntries(scope).empty())
+            report(L"an \"Apps & features\" entry " + scopeName(scope) + L" is still there");
+        if (fileExists(shortcutPath(scope)))
+            report(L"the Start-menu shortcut is still there: " + shortcutPath(scope));
+    }
+    for (const std::wstring& folder : folders)
+        if (fileExists(folder))
+            report(L"the program's folder is still there: " + folder);
 }
 
 constexpr COLORREF navy = RGB(0, 0, 128);
@@ -179,22 +266,31 @@ void enterLeukogram(HWND form, const Leukogram& leukogram) {
                     controlText(form, firstFieldId + field));
 }
 
-void runSession() {
-    std::wstring program = installFolder() + L"\\tamrel.exe";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        report(L"cannot start " + program);
-        return;
-    }
-    CloseHandle(process.hThread);
+// The installed program started, and its window once shown; nothing when it did not start.
+struct RunningProgram {
+    HANDLE process;
+    HWND form; // nullptr when no window appeared, which is reported
+};
 
-    HWND form = findShownWindow(process.dwProcessId, L"TForm1", 60s);
-    if (!form) {
+std::optional<RunningProgram> startInstalledProgram(const std::wstring& folder) {
+    std::wstring failure;
+    const auto process = startProgram(L"\"" + folder + L"\\tamrel.exe\"", failure);
+    if (!process) {
+        report(failure);
+        return std::nullopt;
+    }
+    CloseHandle(process->hThread);
+    HWND form = findShownWindow(process->dwProcessId, L"TForm1", 60s);
+    if (!form)
         report(L"no window of class TForm1 appeared");
-    } else {
+    return RunningProgram{process->hProcess, form};
+}
+
+void runSession(const std::wstring& folder) {
+    const auto program = startInstalledProgram(folder);
+    if (!program)
+        return;
+    if (HWND form = program->form) {
         expectEqual(L"window caption", caption, windowText(form));
         SetForegroundWindow(form);
         if (!waitFor([&] { return GetForegroundWindow() == form; }, 10s))
@@ -206,30 +302,170 @@ void runSession() {
         pressAltF4();
     }
 
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(program->process, 30000) != WAIT_OBJECT_0) {
         report(L"the program did not end on Alt+F4");
-        TerminateProcess(process.hProcess, 1);
+        TerminateProcess(program->process, 1);
     } else {
         DWORD exitCode = 1;
-        GetExitCodeProcess(process.hProcess, &exitCode);
+        GetExitCodeProcess(program->process, &exitCode);
         expectEqual(L"exit code", L"0", std::to_wstring(exitCode));
     }
-    CloseHandle(process.hProcess);
+    CloseHandle(program->process);
+}
+
+// A silent run that must fail: a non-zero exit code, and the running program untouched.
+void expectRefused(const std::wstring& commandLine, HANDLE program) {
+    std::wstring failure;
+    const auto exitCode = runProgram(commandLine, Rights::caller, 120000, failure);
+    if (!exitCode)
+        report(failure);
+    else if (*exitCode == 0)
+        report(commandLine + L" ended with exit code 0 while the program ran");
+    if (WaitForSingleObject(program, 0) != WAIT_TIMEOUT)
+        report(commandLine + L" ended the running program");
+}
+
+void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
+    const auto program = startInstalledProgram(folder);
+    if (!program)
+        return;
+    expectRefused(L"\"" + setup + L"\" /S", program->process);
+    // Run in place (_?=), the uninstaller's exit code is its own, not that of a copy it
+    // hands over to.
+    expectRefused(L"\"" + folder + L"\\uninstall.exe\" /S _?=" + folder, program->process);
+    if (!fileExists(folder + L"\\tamrel.exe") || !fileExists(folder + L"\\uninstall.exe"))
+        report(L"files of the running program's folder were removed");
+    if (program->form)
+        PostMessageW(program->form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(program->process, 30000) != WAIT_OBJECT_0) {
+        report(L"the program did not close");
+        TerminateProcess(program->process, 1);
+    }
+    CloseHandle(program->process);
+}
+
+// The setup as a user meets it, for all users into the offered folder: its window's caption,
+// the default button of each page pressed, the install's page left to move on by itself,
+// and the finish page, which offers to start the program, ticked; "Готово" starts it.
+void clickThroughSetup(const std::wstring& setup) {
+    std::wstring failure;
+    const auto process = startProgram(L"\"" + setup + L"\"", failure);
+    if (!process) {
+        report(failure);
+        return;
+    }
+    CloseHandle(process->hThread);
+    HWND wizard = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND next = wizard ? findControl(wizard, IDOK) : nullptr;
+    if (!next) {
+        report(L"no setup window with a default button appeared");
+    } else {
+        // The page's own part of the title, after the setup's, is a space.
+        std::wstring title = windowText(wizard);
+        title.erase(title.find_last_not_of(L' ') + 1);
+        expectEqual(L"setup window caption",
+                    std::wstring(L"Установка программы «") + caption + L"»", title);
+        const auto currentPage = [&] { return FindWindowExW(wizard, nullptr, L"#32770", nullptr); };
+        bool finished = false;
+        for (int step = 0; step < 6 && !finished; ++step) {
+            HWND page = currentPage();
+            if (page && FindWindowExW(page, nullptr, PROGRESS_CLASSW, nullptr)) {
+                if (!waitFor([&] { return currentPage() != page; }, 120s))
+                    report(L"the setup did not move on from installing");
+                continue;
+            }
+            if (!waitFor([&] { return IsWindowEnabled(next) != FALSE; }, 30s)) {
+                report(L"the setup's button \"" + windowText(next) + L"\" stayed disabled");
+                break;
+            }
+            if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
+                if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                    report(L"the finish page does not tick \"Запустить программу\"");
+                expectEqual(L"the finish page's button", L"&Готово", windowText(next));
+                finished = true;
+            }
+            PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(next));
+            if (!finished && !waitFor([&] { return currentPage() != page; }, 30s))
+                report(L"the setup stayed on the page of \"" + windowText(next) + L"\"");
+        }
+        if (!finished)
+            report(L"the setup offered no finish page that starts the program");
+    }
+    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+        report(L"the setup did not end");
+        TerminateProcess(process->hProcess, 1);
+    }
+    CloseHandle(process->hProcess);
+
+    HWND form = nullptr;
+    if (!waitFor([&] { return (form = FindWindowW(L"TForm1", nullptr)) != nullptr; }, 60s)) {
+        report(L"the finish page did not start the program");
+        return;
+    }
+    expectEqual(L"the started program's caption", caption, windowText(form));
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    if (!waitFor([&] { return FindWindowW(L"TForm1", nullptr) == nullptr; }, 30s))
+        report(L"the started program did not close");
+}
+
+// The command line of the arguments given, each quoted when it holds a space.
+std::wstring commandLine(std::vector<std::wstring>::const_iterator first,
+                         std::vector<std::wstring>::const_iterator last) {
+    std::wstring line;
+    for (auto argument = first; argument != last; ++argument) {
+        if (!line.empty())
+            line += L' ';
+        line += argument->find(L' ') == std::wstring::npos ? *argument : L"\"" + *argument + L"\"";
+    }
+    return line;
+}
+
+int runAsStandardUser(const std::vector<std::wstring>& arguments) {
+    std::wstring failure;
+    std::vector<std::wstring> program(arguments.begin() + 1, arguments.end());
+    program.front() = pathArgument(program.front());
+    const auto exitCode = runProgram(commandLine(program.begin(), program.end()),
+                                     Rights::standardUser, 120000, failure);
+    if (!exitCode) {
+        report(failure);
+        return 1;
+    }
+    return static_cast<int>(*exitCode);
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
     const std::vector<std::wstring> arguments(argv + 1, argv + argc);
-    if (arguments.size() >= 3 && arguments[0] == L"installed")
-        checkInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
-    else if (arguments == std::vector<std::wstring>{L"session"})
-        runSession();
-    else if (arguments == std::vector<std::wstring>{L"uninstalled"})
-        checkUninstalled();
+    const std::wstring command = arguments.empty() ? L"" : arguments[0];
+    const std::size_t count = arguments.size();
+    if (command == L"setup-installed" && count >= 5 &&
+        (arguments[1] == L"all" || arguments[1] == L"user"))
+        checkSetupInstalled(arguments[1] == L"all" ? Scope::allUsers : Scope::currentUser,
+                            pathArgument(arguments[2]), arguments[3],
+                            {arguments.begin() + 4, arguments.end()});
+    else if (command == L"msi-installed" && count >= 3)
+        checkMsiInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
+    else if (command == L"session" && count == 2)
+        runSession(pathArgument(arguments[1]));
+    else if (command == L"wizard" && count == 2)
+        clickThroughSetup(arguments[1]);
+    else if (command == L"blocked" && count == 3)
+        checkBlocked(pathArgument(arguments[1]), arguments[2]);
+    else if (command == L"uninstalled") {
+        std::vector<std::wstring> folders;
+        for (auto folder = arguments.begin() + 1; folder != arguments.end(); ++folder)
+            folders.push_back(pathArgument(*folder));
+        checkUninstalled(folders);
+    } else if (command == L"as-user" && count >= 2)
+        return runAsStandardUser(arguments);
     else {
         std::fputs(
-            "usage: installer_driver installed <version> <file>... | session | uninstalled\n",
+            "usage: installer_driver setup-installed <all|user> <folder> <version> <file>... |"
+            " msi-installed <version> <file>... | session <folder> |"
+            " wizard <setup> | blocked <folder> <setup> | uninstalled <folder>... |"
+            " as-user <program> [<argument>...]\n",
             stderr);
         return 2;
     }

@@ -40,6 +40,20 @@ BOOL CALLBACK considerChild(HWND window, LPARAM search) {
     return TRUE;
 }
 
+struct TextSearch {
+    const std::wstring& text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK considerChildText(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<TextSearch*>(search);
+    if (windowText(window) == wanted.text) {
+        wanted.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 HWND findShownWindow(DWORD processId, const wchar_t* className, std::chrono::seconds within) {
@@ -50,6 +64,12 @@ HWND findShownWindow(DWORD processId, const wchar_t* className, std::chrono::sec
             return search.found != nullptr;
         },
         within);
+    return search.found;
+}
+
+HWND findControlWithText(HWND window, const std::wstring& text) {
+    TextSearch search{text};
+    EnumChildWindows(window, considerChildText, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

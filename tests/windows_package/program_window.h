@@ -16,6 +16,10 @@ HWND findShownWindow(DWORD processId, const wchar_t* className, std::chrono::sec
 //   findControl(form, 201) -> Label1
 HWND findControl(HWND window, int controlId);
 
+// The child control whose text is text anywhere under window; nullptr when there is none.
+//   findControlWithText(setup, L"&Запустить программу") -> the finish page's check box
+HWND findControlWithText(HWND window, const std::wstring& text);
+
 // A window's text, asked of the thread that owns it (WM_GETTEXT); L"?" with the reason
 // when that thread does not answer.
 //   windowText(form) -> L"Расчет индекса интоксикации Каль-Калифа"

@@ -1,0 +1,30 @@
+#!/bin/sh
+# The setup for all users in a fresh wine prefix (wine's user is an administrator): a first
+# install into a folder of its own, a second that finds it and upgrades it there, a running
+# program that a silent setup and uninstaller refuse to replace, and a clean uninstall.
+#   setup_for_all_users.sh <wine-run> <setup.exe> <installer_driver.exe> <version> <file>...
+set -eu
+wine_run=$1 setup=$2 driver=$3 version=$4
+shift 4
+. "$(dirname "$0")/fresh_wine_prefix.sh"
+
+folder='C:\Клиника\Tamrel'
+"$wine_run" "$setup" /S "/D=$folder"
+wait_for_wine
+"$wine_run" "$driver" setup-installed all "$folder" "$version" "$@"
+
+"$wine_run" "$setup" /S
+wait_for_wine
+"$wine_run" "$driver" setup-installed all "$folder" "$version" "$@"
+if [ -e "$WINEPREFIX/drive_c/Program Files/Tamrel" ]; then
+  echo "setup_for_all_users: the second install did not go where the first one is"
+  exit 1
+fi
+
+"$wine_run" "$driver" blocked "$folder" "Z:$setup"
+wait_for_wine
+
+"$wine_run" "$WINEPREFIX/drive_c/Клиника/Tamrel/uninstall.exe" /S
+wait_for_wine
+"$wine_run" "$driver" uninstalled "$folder" default-all
+echo "setup_for_all_users: installed, upgraded in place, refused while running, uninstalled"

@@ -55,6 +55,9 @@ function(tamrel_backend_program target)
             $<TARGET_FILE:${target}> ${wasm} > ${window}
         DEPENDS ${target} ${TAMREL_BACKEND_DIR}/window_markup.js
         COMMENT "Writing the window's markup")
+    # The guide's parts for every platform, none of those for a desktop system.
+    include(${PROJECT_SOURCE_DIR}/docs/user_guide.cmake)
+    tamrel_user_guide(web)
     set(page ${CMAKE_BINARY_DIR}/tamrel.html)
     add_custom_command(OUTPUT ${page}
         COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_page.py
@@ -62,11 +65,10 @@ function(tamrel_backend_program target)
             --window ${window}
             --script $<TARGET_FILE:${target}>
             --program ${wasm}
-            --guide ${PROJECT_SOURCE_DIR}/docs/tamrel.html
+            --guide ${TAMREL_USER_GUIDE}
             --output ${page}
         DEPENDS ${target} ${window} ${TAMREL_BACKEND_DIR}/write_page.py
-            ${TAMREL_BACKEND_DIR}/page.html
-            ${PROJECT_SOURCE_DIR}/docs/tamrel.html
+            ${TAMREL_BACKEND_DIR}/page.html ${TAMREL_USER_GUIDE}
         COMMENT "Writing the page tamrel.html")
     add_custom_target(${target}_page ALL DEPENDS ${page})
 endfunction()

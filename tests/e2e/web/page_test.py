@@ -213,16 +213,36 @@ class PageTest(PageCase):
         self.assertEqual(self.boxes(), 0)
         self.assertEqual(len(self.driver.window_handles), 1)
 
+    def test_ctrl_m_types_nothing(self):
+        self.keys("6")
+        self.chord(Keys.CONTROL, "m")
+        self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "6")
+        self.assertEqual(self.script("return document.querySelector('[role=menu]').hidden"), True)
+
     def test_help_opens_the_guide_in_a_tab(self):
         self.keys(Keys.F1)
+        self.switch_to_guide()
+
+    def test_f1_in_the_open_menu_opens_the_guide(self):
+        self.chord(Keys.ALT, "м")
+        self.keys(Keys.F1)
+        self.switch_to_guide()
+        self.assertEqual(self.script("return document.querySelector('[role=menu]').hidden"), True)
+
+    def switch_to_guide(self):
         WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
             lambda driver: len(driver.window_handles) == 2)
         page = self.driver.current_window_handle
         self.driver.switch_to.window(self.driver.window_handles[1])
-        WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
-            lambda driver: "Tamrel" in driver.title or "Каль-Калифа" in driver.title)
-        self.driver.close()
-        self.driver.switch_to.window(page)
+        try:
+            # The guide's own part for the browser, none of the desktops'.
+            WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
+                lambda driver: "Программа — один файл" in self.script(
+                    "return document.body ? document.body.textContent : ''"))
+            self.assertNotIn("Tamrel.hlp", self.script("return document.body.textContent"))
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(page)
 
     def test_exit_shows_the_program_ended(self):
         self.chord(Keys.ALT, "м")

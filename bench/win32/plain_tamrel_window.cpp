@@ -109,19 +109,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                               {0, 0, 447, 185}, window, small);
     const HWND panel2 = child(L"PlainPanel", L"", WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
                               {0, 192, 447, 71}, window, small);
-    child(L"STATIC", widen(leukogram::instructionText), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-          {224, 8, 209, 153}, panel1, medium);
-    child(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, {224, 128, 209, 49}, panel1, link);
+    // The result texts take the mouse, for their copy menu.
+    child(L"STATIC", widen(leukogram::instructionText),
+          WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, {224, 8, 209, 153}, panel1, medium);
+    child(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, {224, 128, 209, 49},
+          panel1, link);
     HWND first = nullptr;
     for (std::size_t i = 0; i < fieldPlaces.size(); ++i) {
         const FieldPlace& place = fieldPlaces[i];
+        // Each caption just before its field, which screen readers name by it.
+        const int labelTop = place.top - fieldLabelHeight - fieldLabelSpacing;
+        child(L"STATIC", widen(leukogram::fields[i].caption), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+              {place.left, labelTop, place.labelWidth, fieldLabelHeight}, panel1, small);
         const HWND edit =
             child(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                   {place.left, place.top, place.width, fieldHeight}, panel1, medium);
         first = first ? first : edit;
-        const int labelTop = place.top - fieldLabelHeight - fieldLabelSpacing;
-        child(L"STATIC", widen(leukogram::fields[i].caption), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-              {place.left, labelTop, place.labelWidth, fieldLabelHeight}, panel1, small);
     }
     child(L"BUTTON", L"очистить", WS_TABSTOP | BS_PUSHBUTTON, 0, {8, 6, 432, 57}, panel2, large);
     child(L"BUTTON", L"расчет", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, {8, 5, 433, 58}, panel2,

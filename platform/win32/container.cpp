@@ -40,11 +40,13 @@ void drawBevel(HDC dc, RECT& rect, TBevelCut cut) {
 
 Container::Container(std::function<HWND()> owner)
     : owner_(std::move(owner))
-    , face_(GetSysColor(COLOR_BTNFACE)) {}
+    , face_(GetSysColor(COLOR_BTNFACE)) {
+    describe(containerClass(), WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
+}
 
 Container::Container(ControlPeer& parent)
     : face_(GetSysColor(COLOR_BTNFACE)) {
-    create(containerClass(), WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent);
+    describe(containerClass(), WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent);
 }
 
 Container::~Container() {
@@ -52,19 +54,15 @@ Container::~Container() {
         DeleteObject(faceBrush_);
 }
 
-HWND Container::handle() {
-    if (!hwnd_ && owner_) {
-        adopt(CreateWindowExW(WS_EX_CONTROLPARENT, containerClass(), L"",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, owner_(),
-                              nullptr, GetModuleHandleW(nullptr), nullptr));
-    }
-    return hwnd_;
+HWND Container::ownerHandle() {
+    return owner_ ? owner_() : nullptr;
 }
 
 void Container::setBevels(TBevelCut outer, TBevelCut inner) {
     outer_ = outer;
     inner_ = inner;
-    InvalidateRect(handle(), nullptr, TRUE);
+    if (made())
+        InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Container::setFace(COLORREF face) {
@@ -72,7 +70,8 @@ void Container::setFace(COLORREF face) {
     if (faceBrush_)
         DeleteObject(faceBrush_);
     faceBrush_ = CreateSolidBrush(face_);
-    InvalidateRect(handle(), nullptr, TRUE);
+    if (made())
+        InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Container::paint() {

@@ -14,13 +14,13 @@ public:
     explicit Container(ControlPeer& parent);
     ~Container() override;
 
-    HWND handle() override;
     void setBevels(TBevelCut outer, TBevelCut inner) override;
     void setFace(COLORREF face);
 
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    HWND ownerHandle() override;
     void paint();
 
     std::function<HWND()> owner_;

@@ -2,7 +2,6 @@
 
 #include "platform/button.h"
 #include "platform/win32/focus_messages.h"
-#include "platform/win32/window_text.h"
 
 namespace {
 ButtonKey buttonKey(WPARAM key) {
@@ -19,12 +18,12 @@ ButtonKey buttonKey(WPARAM key) {
 
 Win32Button::Win32Button(TButton& owner, ControlPeer& parent)
     : owner_(owner) {
-    create(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
+    describe(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
     subclass(procedure);
 }
 
 void Win32Button::setUtf8Caption(std::string_view caption) {
-    setWindowText(hwnd_, caption);
+    setText(caption);
 }
 
 void Win32Button::notified(WORD code) {

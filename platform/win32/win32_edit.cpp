@@ -2,24 +2,30 @@
 
 #include "platform/labeled_edit.h"
 #include "platform/win32/focus_messages.h"
-#include "platform/win32/window_text.h"
 
 Win32Edit::Win32Edit(TLabeledEdit& owner, ControlPeer& parent)
     : owner_(owner) {
-    create(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
+    describe(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
     subclass(procedure);
 }
 
 std::string Win32Edit::utf8Text() const {
-    return windowText(hwnd_);
+    return text();
 }
 
 void Win32Edit::setUtf8Text(std::string_view text) {
-    setWindowText(hwnd_, text);
+    setText(text);
+}
+
+// The system's accessibility proxy names an edit control by the static text just before it
+// in Z order.
+void Win32Edit::nameBy(LabelPeer& label) {
+    dynamic_cast<ChildWindow&>(label).stackJustAbove(*this);
 }
 
 void Win32Edit::selectWhole() {
-    SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+    if (made())
+        SendMessageW(hwnd_, EM_SETSEL, 0, -1);
 }
 
 HBRUSH Win32Edit::colours(HDC dc) {

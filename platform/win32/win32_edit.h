@@ -12,7 +12,7 @@ public:
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
     void selectWhole() override;
-    void nameBy(LabelPeer&) override {}
+    void nameBy(LabelPeer& label) override;
     HBRUSH colours(HDC dc) override;
 
 private:

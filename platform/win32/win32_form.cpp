@@ -59,13 +59,31 @@ Win32Form::~Win32Form() {
 }
 
 HWND Win32Form::handle() {
-    if (!hwnd_) {
-        hwnd_ = CreateWindowExW(0, registeredClass(className(owner_), procedure), L"", style_,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
+    if (!hwnd_)
+        make();
     return hwnd_;
+}
+
+// At the frame's place and size for the system's dots per inch, which are the window's own
+// unless it opens on a monitor with others: then the frame is fitted again.
+void Win32Form::make() {
+    const SIZE size = frameSize();
+    const bool designed = left_ != CW_USEDEFAULT;
+    const POINT place = placed_    ? *placed_
+                        : designed ? POINT{scaled(left_), scaled(top_)}
+                                   : POINT{CW_USEDEFAULT, CW_USEDEFAULT};
+    hwnd_ = CreateWindowExW(0, registeredClass(className(owner_), procedure), caption_.c_str(),
+                            style_, place.x, place.y, size.cx, size.cy, nullptr, bar_,
+                            GetModuleHandleW(nullptr), nullptr);
+    caption_ = std::wstring();
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (GetDpiForWindow(hwnd_) != GetDpiForSystem())
+        setFrame();
+    client_->handle();
+}
+
+UINT Win32Form::dotsPerInch() const {
+    return made() ? ::dotsPerInch(hwnd_) : GetDpiForSystem();
 }
 
 Win32Form* Win32Form::of(HWND hwnd) {
@@ -79,7 +97,10 @@ std::unique_ptr<ControlPeer> Win32Form::makeClientArea() {
 }
 
 void Win32Form::setUtf8Caption(std::string_view caption) {
-    SetWindowTextW(handle(), widen(caption).c_str());
+    if (made())
+        SetWindowTextW(hwnd_, widen(caption).c_str());
+    else
+        caption_ = widen(caption);
 }
 
 void Win32Form::moveTo(int left, int top) {
@@ -92,6 +113,7 @@ void Win32Form::moveTo(int left, int top) {
 void Win32Form::setClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
+    client_->place(0, 0, clientWidth_, clientHeight_);
     fitFrame();
 }
 
@@ -113,7 +135,6 @@ void Win32Form::setBorderIcons(int borderIcons) {
 }
 
 void Win32Form::setFaceColor(TColor color) {
-    handle();
     client_->setFace(colourRef(color));
 }
 
@@ -130,8 +151,10 @@ std::unique_ptr<MenuItemPeer> Win32Form::addMenuBarItem(TMenuItem& item, std::st
 HMENU Win32Form::menuBar() {
     if (!bar_) {
         bar_ = CreateMenu();
-        SetMenu(handle(), bar_);
-        fitFrame();
+        if (made()) {
+            SetMenu(hwnd_, bar_);
+            fitFrame();
+        }
     }
     return bar_;
 }
@@ -150,7 +173,7 @@ WORD Win32Form::addCommand(TMenuItem& item, TShortCut shortCut) {
 
 // A hidden window's bar is drawn when it is shown.
 void Win32Form::redrawMenuBar() {
-    if (IsWindowVisible(handle()))
+    if (made() && IsWindowVisible(hwnd_))
         DrawMenuBar(hwnd_);
 }
 
@@ -163,20 +186,13 @@ HACCEL Win32Form::acceleratorTable() {
 }
 
 // The first showing follows the start-up request (maximised or minimised), as on the
-// original platform.
-// The window is built hidden and laid out once here: its frame in one move, each control in
-// one move (ChildWindow::layOut).
+// original platform. A window shown again takes the frame it was given while hidden.
 void Win32Form::showWindow() {
-    setFrame();
-    EnumChildWindows(
-        handle(),
-        [](HWND child, LPARAM) -> BOOL {
-            if (ChildWindow* window = ChildWindow::of(child))
-                window->layOut();
-            return TRUE;
-        },
-        0);
-    ShowWindow(handle(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
+    if (made())
+        setFrame();
+    else
+        make();
+    ShowWindow(hwnd_, shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;
     SetForegroundWindow(hwnd_);
     UpdateWindow(hwnd_);
@@ -185,33 +201,38 @@ void Win32Form::showWindow() {
 // The window only hides: the application destroys it with the form. The main form's
 // closing ends the event loop.
 void Win32Form::closeWindow() {
-    SendMessageW(handle(), WM_CLOSE, 0, 0);
+    if (made())
+        SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+    else
+        owner_.WindowClosed();
 }
 
 void Win32Form::activate() {
-    if (GetActiveWindow() != hwnd_)
+    if (made() && GetActiveWindow() != hwnd_)
         SetActiveWindow(hwnd_);
 }
 
 void Win32Form::applyStyle() {
-    SetWindowLongPtrW(handle(), GWL_STYLE, static_cast<LONG_PTR>(style_));
-    fitFrame();
+    if (made()) {
+        SetWindowLongPtrW(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style_));
+        fitFrame();
+    }
 }
 
-int Win32Form::scaled(int pixels) {
-    return MulDiv(pixels, static_cast<int>(dotsPerInch(handle())), 96);
+int Win32Form::scaled(int pixels) const {
+    return MulDiv(pixels, static_cast<int>(dotsPerInch()), 96);
 }
 
 // A hidden window's frame is fitted when it is shown.
 void Win32Form::fitFrame() {
-    if (IsWindowVisible(handle()))
+    if (made() && IsWindowVisible(hwnd_))
         setFrame();
 }
 
 // The frame around the client size at the window's DPI.
 SIZE Win32Form::frameSize() {
     RECT frame{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
-    AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch(handle()));
+    AdjustWindowRectExForDpi(&frame, style_, bar_ != nullptr, 0, dotsPerInch());
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -256,7 +277,6 @@ void Win32Form::setFrame() {
         placed_ ? *placed_ : POINT{designed ? scaled(left_) : 0, designed ? scaled(top_) : 0};
     SetWindowPos(hwnd_, nullptr, place.x, place.y, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (designed ? 0 : SWP_NOMOVE));
-    client_->handle();
     client_->place(0, 0, clientWidth_, clientHeight_);
 }
 

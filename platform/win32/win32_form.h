@@ -13,8 +13,9 @@ class Container;
 class TForm;
 
 // A top-level window whose class is named after the form's class ("TForm1"), with a
-// menu bar and its accelerators. Its handle is made on first use, once the form's own
-// class is being built.
+// menu bar and its accelerators. Until its handle is first asked for (when it is first
+// shown) it is a description; then it is made once with its final style, caption, menu and
+// frame, and its controls with it.
 class Win32Form final : public FormPeer, public MenuOwner {
 public:
     explicit Win32Form(TForm& owner);
@@ -53,15 +54,19 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void make();
+    bool made() const { return hwnd_ != nullptr; }
+    UINT dotsPerInch() const;
     void applyStyle();
     void fitFrame();
     void setFrame();
     SIZE frameSize();
     HACCEL acceleratorTable();
-    int scaled(int pixels);
+    int scaled(int pixels) const;
 
     TForm& owner_;
     HWND hwnd_ = nullptr;
+    std::wstring caption_;
     Container* client_ = nullptr;
     DWORD style_ = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_THICKFRAME | WS_SYSMENU |
                    WS_MINIMIZEBOX | WS_MAXIMIZEBOX;

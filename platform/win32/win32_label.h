@@ -2,7 +2,9 @@
 
 #include "platform/win32/child_window.h"
 
-// A STATIC control: plain text (no & mnemonics), top left, on the face colour.
+// A STATIC control: plain text (no & mnemonics), top left, on the face colour. A result text
+// (selectable by the mouse) offers to copy its text from its context menu and is a live
+// region: screen readers read out each new text.
 class Win32Label final : public ChildPeer<LabelPeer> {
 public:
     explicit Win32Label(ControlPeer& parent);
@@ -10,7 +12,15 @@ public:
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
     void wrapWords(bool wrap) override;
-    // A static control's text cannot be selected, as on the original platform.
-    void selectableByMouse(bool) override {}
+    void selectableByMouse(bool selectable) override;
     HBRUSH colours(HDC dc) override;
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void openCopyMenu(POINT screenPoint);
+    void showSelected(bool selected);
+
+    bool resultText_ = false;
+    bool selected_ = false;
 };

@@ -7,4 +7,5 @@
 
 // A window's text, in UTF-8.
 std::string windowText(HWND hwnd);
+std::wstring wideWindowText(HWND hwnd);
 void setWindowText(HWND hwnd, std::string_view text);

@@ -143,6 +143,41 @@ TEST_F(Win32Window, OpensAtItsDesignedPlaceOrMovedAsLittleAsNeededToFitTheScreen
         << "work area " << work.right - work.left << "x" << work.bottom - work.top;
 }
 
+// The fonts go with each control when the window is made; the realised face is bold too.
+TEST_F(Win32Window, LettersEachTextInItsBoldFontAtTheWindowsDotsPerInch) {
+    struct Lettering {
+        const TControl* control;
+        int height;
+        bool underline;
+    };
+    const Lettering texts[] = {{form->Label1, 13, false},
+                               {form->Label2, 11, true},
+                               {form->LabeledEdit1, 13, false},
+                               {form->LabeledEdit8, 13, false},
+                               {form->LabeledEdit1->EditLabel, 11, false},
+                               {form->Button1, 16, false},
+                               {form->Button2, 16, false}};
+    const int dpi = static_cast<int>(GetDpiForWindow(windowOf(*form)));
+    for (const Lettering& expected : texts) {
+        const HWND control = dynamic_cast<ChildWindow&>(expected.control->peer()).handle();
+        SCOPED_TRACE(textOf(control));
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        LOGFONTW asked{};
+        ASSERT_EQ(GetObjectW(font, sizeof asked, &asked), static_cast<int>(sizeof asked));
+        EXPECT_EQ(narrow(asked.lfFaceName), "MS Sans Serif");
+        EXPECT_EQ(asked.lfHeight, -MulDiv(expected.height, dpi, 96));
+        EXPECT_EQ(asked.lfWeight, FW_BOLD);
+        EXPECT_EQ(asked.lfUnderline != 0, expected.underline);
+        const HDC dc = GetDC(control);
+        const HGDIOBJ before = SelectObject(dc, font);
+        TEXTMETRICW realised{};
+        GetTextMetricsW(dc, &realised);
+        SelectObject(dc, before);
+        ReleaseDC(control, dc);
+        EXPECT_EQ(realised.tmWeight, FW_BOLD);
+    }
+}
+
 // Parents hand their children's notifications and colour requests back through it.
 TEST_F(Win32Window, FindsEveryControlAgainFromItsHandle) {
     std::vector<const TControl*> controls{form->ClientArea(), form->Panel1, form->Panel2,

@@ -1,0 +1,214 @@
+// What a screen reader finds in the Win32 window through the system's accessibility proxy, and
+// copying a result text from its context menu.
+#include "window_table_test.h"
+
+#include "leukogram/field_table.h"
+#include "leukogram/window_texts.h"
+
+#include "platform/win32/child_window.h"
+#include "platform/win32/wide_text.h"
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+HWND handleOf(const TControl* control) {
+    return dynamic_cast<ChildWindow&>(control->peer()).handle();
+}
+
+struct Accessible {
+    std::string name;
+    long role = 0;
+};
+
+// The control as the proxy (oleacc) describes it.
+Accessible accessibleOf(HWND window) {
+    IAccessible* object = nullptr;
+    Accessible found;
+    const HRESULT made =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+    if (FAILED(made)) {
+        ADD_FAILURE() << "no accessible object: " << std::hex << made;
+        return found;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    if (object->get_accName(self, &name) == S_OK && name) {
+        found.name = narrow(name);
+        SysFreeString(name);
+    }
+    VARIANT role{};
+    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
+        found.role = role.lVal;
+    object->Release();
+    return found;
+}
+
+class Win32Reader : public WindowTable {
+protected:
+    static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    static void TearDownTestSuite() { CoUninitialize(); }
+};
+
+TEST_F(Win32Reader, NamesEachFieldByItsCaption) {
+    const auto all = fields();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const Accessible field = accessibleOf(handleOf(all[i]));
+        EXPECT_EQ(field.name, leukogram::fields[i].caption);
+        EXPECT_EQ(field.role, ROLE_SYSTEM_TEXT);
+    }
+}
+
+// Wine's proxy gives the buttons and static texts the role of a plain client area; the
+// system's own gives them push button and static text.
+TEST_F(Win32Reader, NamesTheButtonsByTheirCaptionsAndTheResultTextsByTheirTexts) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    const std::pair<const TControl*, std::string> controls[] = {
+        {form->Button1, "расчет"},
+        {form->Button2, "очистить"},
+        {form->Label1, form->Label1->Caption()},
+        {form->Label2, form->Label2->Caption()},
+    };
+    for (const auto& [control, name] : controls) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(accessibleOf(handleOf(control)).name, name);
+    }
+    EXPECT_TRUE(form->Label1->Caption().starts_with("Индекс Каль-Калифа равен"));
+}
+
+std::vector<HWND>& liveRegionEvents() {
+    static std::vector<HWND> events;
+    return events;
+}
+
+void CALLBACK recordLiveRegion(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                               DWORD, DWORD) {
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF)
+        liveRegionEvents().push_back(window);
+}
+
+TEST_F(Win32Reader, AnnouncesTheIndexWhenItAppears) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        recordLiveRegion, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    liveRegionEvents().clear();
+    click(form->Button1);
+    driver->settle();
+    UnhookWinEvent(hook);
+    const HWND label1 = handleOf(form->Label1);
+    EXPECT_NE(std::find(liveRegionEvents().begin(), liveRegionEvents().end(), label1),
+              liveRegionEvents().end());
+}
+
+// Chooses an item of the context menu that a right click on `label` opens, by its position,
+// once the menu is up; the menu's own loop runs the timers.
+struct MenuVisit {
+    int choose = 0;
+    std::vector<std::string> items;
+    bool opened = false;
+};
+
+MenuVisit& menuVisit() {
+    static MenuVisit visit;
+    return visit;
+}
+
+void CALLBACK chooseInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+    if (!menuWindow || !IsWindowVisible(menuWindow))
+        return;
+    KillTimer(nullptr, timer);
+    MenuVisit& visit = menuVisit();
+    visit.opened = true;
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        if (GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION) > 0)
+            visit.items.push_back(narrow(text));
+    }
+    for (int i = 0; i <= visit.choose; ++i)
+        PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 1);
+}
+
+void CALLBACK endMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+}
+
+class Win32Copy : public WindowTable {
+protected:
+    void rightClickAndChoose(const TLabel* label, int item) {
+        menuVisit() = MenuVisit{item, {}, false};
+        const HWND target = handleOf(label);
+        const UINT_PTR chooser = SetTimer(nullptr, 0, 10, chooseInOpenMenu);
+        const UINT_PTR guard = SetTimer(nullptr, 0, 3000, endMenu);
+        PostMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        PostMessageW(target, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        driver->settle();
+        KillTimer(nullptr, chooser);
+        KillTimer(nullptr, guard);
+        ASSERT_TRUE(menuVisit().opened) << "no context menu opened";
+    }
+};
+
+constexpr int copyItem = 0;
+constexpr int selectAllItem = 1;
+
+TEST_F(Win32Copy, TheResultTextsTakeTheMouseAndOfferCopyAndSelectAll) {
+    for (const TLabel* label : {form->Label1, form->Label2}) {
+        SCOPED_TRACE(label->Caption());
+        const HWND target = handleOf(label);
+        RECT area;
+        GetWindowRect(target, &area);
+        // A real click reaches the text, not the panel under it.
+        EXPECT_EQ(SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(area.left + 5, area.top + 5)),
+                  HTCLIENT);
+        rightClickAndChoose(label, selectAllItem);
+        EXPECT_EQ(menuVisit().items, (std::vector<std::string>{"&Копировать", "Выделить всё"}));
+    }
+}
+
+TEST_F(Win32Copy, CopyPutsTheWholeIndexLineOrSumWarningOnTheClipboard) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    for (const TLabel* label : {form->Label1, form->Label2}) {
+        SCOPED_TRACE(label->Caption());
+        driver->setClipboard("old");
+        rightClickAndChoose(label, copyItem);
+        EXPECT_EQ(driver->clipboard(), label->Caption());
+    }
+    EXPECT_TRUE(form->Label1->Caption().starts_with("Индекс Каль-Калифа равен"));
+    EXPECT_NE(form->Label2->Caption().find("101"), std::string::npos);
+    expectFocusOn(form->Button2);
+}
+
+TEST_F(Win32Copy, SelectAllShowsTheTextSelectedUntilItChanges) {
+    rightClickAndChoose(form->Label1, selectAllItem);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    EXPECT_EQ(label1Colour(),
+              (Rgb{GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)}));
+    driver->setClipboard("old");
+    rightClickAndChoose(form->Label1, copyItem);
+    EXPECT_EQ(driver->clipboard(), std::string(leukogram::instructionText));
+
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    EXPECT_EQ(label1Colour(), navy);
+}
+
+} // namespace

@@ -12,8 +12,8 @@ FUZZ_SECONDS ?= 600
 # The core's tests on the other targets: each in its own folder, none with the window.
 CORE_TARGETS = core-portable core-aarch64 core-long-double-64 core-mingw
 
-.PHONY: deps test-deps configure build test run package clean sanitize fuzz windows \
-	core-targets $(CORE_TARGETS)
+.PHONY: deps test-deps configure build test run package clean sanitize fuzz windows web \
+	web-test core-targets $(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps run
@@ -38,6 +38,7 @@ test: build
 	$(MAKE) --no-print-directory core-targets
 	$(MAKE) --no-print-directory windows
 	ctest --preset windows -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
@@ -80,6 +81,19 @@ windows: test-deps
 		-DTAMREL_SIGN_KEY="$(TAMREL_SIGN_KEY)" \
 		-DTAMREL_SIGN_KEY_PASSWORD_FILE="$(TAMREL_SIGN_KEY_PASSWORD_FILE)" \
 		-DTAMREL_SIGN_TIMESTAMP_URL="$(TAMREL_SIGN_TIMESTAMP_URL)")
+
+# The page build-web/tamrel.html: the program compiled to WebAssembly with Debian's emscripten.
+web: test-deps
+	cmake --preset web
+	cmake --build --preset web-page -j $(JOBS)
+
+# The page in headless Chromium and the core's tests under Node, on both arithmetic paths (the
+# page's tree has the compiler's 128-bit integers); the core's digits against the Linux build's.
+web-test: build web
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web -j $(JOBS)
+	$(call preset,core-web-portable)
+	ctest --preset core-web-portable -j $(JOBS)
 
 # The Debian packages, built by dpkg-buildpackage from a copy of this tree in build/deb;
 # the program's package is copied to build/.

@@ -1,6 +1,6 @@
-# The user guide for one platform (awk -v platform=linux|windows): the lines common to every
+# The user guide for one platform (awk -v platform=linux|windows|web): the lines common to every
 # platform, and those of the blocks between "<!-- <platform> -->" and "<!-- end -->".
-/^<!-- (linux|windows) -->$/ {
+/^<!-- (linux|windows|web) -->$/ {
     if (part != "") fail("a part begins inside another part")
     part = $2
     next

@@ -1,5 +1,6 @@
 #include "leukogram/exact_rounding.h"
 
+#include "leukogram/bit_cast.h"
 #include "leukogram/double_bits.h"
 #include "leukogram/power_of_ten.h"
 #include "leukogram/wide_integer.h"
@@ -97,7 +98,7 @@ constexpr std::uint64_t hiddenBit = std::uint64_t{1} << fractionBits;
 
 BinaryNumber binaryOf(double value) {
     assert(isNormal(value) && !hasSignBit(value));
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>(bits >> fractionBits);
     return {(bits & (hiddenBit - 1)) | hiddenBit, biasedExponent - exponentBias - fractionBits};
 }
@@ -108,7 +109,7 @@ double toDouble(BinaryNumber number) {
     const std::uint64_t normalized = number.significand << shift;
     const auto biasedExponent =
         static_cast<std::uint64_t>(number.exponent - shift + fractionBits + exponentBias);
-    return std::bit_cast<double>(biasedExponent << fractionBits | (normalized & (hiddenBit - 1)));
+    return bitCast<double>(biasedExponent << fractionBits | (normalized & (hiddenBit - 1)));
 }
 
 } // namespace leukogram

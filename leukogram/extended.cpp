@@ -1,10 +1,12 @@
 #include "leukogram/extended.h"
 
+#include "leukogram/bit_cast.h"
 #include "leukogram/failure.h"
 #include "leukogram/wide_integer.h"
 
 #include <bit>
 #include <cassert>
+#include <utility>
 
 namespace leukogram {
 
@@ -184,7 +186,7 @@ std::uint64_t Extended::roundedToInteger() const {
 double Extended::toDouble() const {
     const std::uint64_t sign = negative_ ? topBit : 0;
     if (isZero()) {
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     }
     const Normalized n = normalized(*this);
     // 53 bits, or fewer where the double is subnormal: its last bit is worth 2^-1074.
@@ -197,14 +199,13 @@ double Extended::toDouble() const {
         ++exponent;
     }
     if (mantissa < hidden) {
-        return std::bit_cast<double>(sign | mantissa);
+        return bitCast<double>(sign | mantissa);
     }
     const int biased = exponent + 52 + 1023;
     if (biased >= 0x7FF) {
         throw ArithmeticFailure("the result is beyond the range of doubles");
     }
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biased) << 52 |
-                                 (mantissa - hidden));
+    return bitCast<double>(sign | static_cast<std::uint64_t>(biased) << 52 | (mantissa - hidden));
 }
 
 } // namespace leukogram

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "leukogram/bit_cast.h"
+
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -36,7 +38,7 @@ public:
     // Exactly the value; the double must be finite.
     //   Extended::fromDouble(-0.0) is −0
     static Extended fromDouble(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = bitCast<std::uint64_t>(value);
         const bool negative = (bits >> 63) != 0;
         const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
         assert(biased != 0x7FF);

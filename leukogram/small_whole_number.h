@@ -1,5 +1,7 @@
 #pragma once
 
+#include "leukogram/bit_cast.h"
+
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -11,7 +13,7 @@ namespace leukogram {
 // results; nor does such a value have decimals to round.
 //   smallWholeNumber(65) == 65,  smallWholeNumber(0.5), smallWholeNumber(-0.0) == nothing
 inline std::optional<std::uint64_t> smallWholeNumber(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     if (bits == 0) {
         return 0;
     }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "leukogram/bit_cast.h"
 #include <cstdint>
 #include <cstdio>
 
 // Doubles compared bit for bit, so that 0 and −0 differ, and printed with 17 digits.
 inline ::testing::AssertionResult sameDouble(double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+    if (leukogram::bitCast<std::uint64_t>(actual) == leukogram::bitCast<std::uint64_t>(expected)) {
         return ::testing::AssertionSuccess();
     }
     char text[80];

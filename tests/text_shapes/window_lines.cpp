@@ -3,6 +3,7 @@
 #include "number_text_shape.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::string inFrame(Frame frame, std::string_view inside) {
     std::string text(frame.before);
@@ -31,6 +32,6 @@ bool holdsGeneralText(std::string_view text, Frame frame, char separator) {
 bool isLabel2Text(std::string_view text, char separator) {
     return text.empty() || text == firstFieldHint ||
            holdsGeneralText(text, sumWarning, separator) ||
-           std::ranges::any_of(remainingShareHints,
-                               [&](Frame hint) { return holdsGeneralText(text, hint, separator); });
+           std::any_of(std::begin(remainingShareHints), std::end(remainingShareHints),
+                       [&](Frame hint) { return holdsGeneralText(text, hint, separator); });
 }

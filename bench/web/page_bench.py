@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Start-up of the page in headless Chromium, each start with a cold profile of its own,
+interleaved in one run with two yardsticks:
+
+- stand-in: the same window as static HTML (the started page's elements and styles, its
+  scripts taken out), the limit the design sets;
+- one input: a plain page with one focused <input>, the browser's floor for any entry form.
+
+For each start: the first complete paint (the frame after the window's elements are laid out),
+and for the page the moment it is ready for keys: its program has started (keys typed earlier
+are kept for it). Prints the medians, the per-round ratios and the page's size raw and gzipped.
+
+    page_bench.py <tamrel.html> [rounds]
+"""
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "support", "web"))
+import chromium  # noqa: E402
+
+# Before any script of the page: when its window is painted, when the program is ready for
+# keys (those typed before are kept and handed to it then).
+WATCH = """
+window.benchPaint = null; window.benchReady = null;
+document.addEventListener('tamrelready', function() { window.benchReady = performance.now(); });
+(function check() {
+  var window_ = document.getElementById('Button1') || document.querySelector('input');
+  if (window_ && window_.getClientRects().length) {
+    requestAnimationFrame(function() {
+      requestAnimationFrame(function() { window.benchPaint = performance.now(); });
+    });
+    return;
+  }
+  requestAnimationFrame(check);
+})();
+"""
+
+ONE_INPUT = ("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>input</title>"
+             "</head><body><input autofocus></body></html>")
+
+
+def measure(page, program):
+    """The start's first complete paint and, for the page with the program, when it is ready."""
+    with chromium.browser() as driver:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        driver.get("file://" + page)
+        deadline = time.monotonic() + chromium.COMMAND_TIMEOUT
+        while driver.execute_script("return window.benchPaint === null || "
+                                    "(arguments[0] && window.benchReady === null)", program):
+            if time.monotonic() > deadline:
+                raise SystemExit(f"page_bench: {page} never painted its window")
+            time.sleep(0.01)
+        return driver.execute_script("return [window.benchPaint, window.benchReady]")
+
+
+def stand_in(page, folder):
+    with chromium.browser() as driver:
+        driver.get("file://" + page)
+        while driver.execute_script("return document.getElementById('Label2').textContent") == "":
+            time.sleep(0.01)
+        markup = driver.execute_script("""
+            var copy = document.documentElement.cloneNode(true);
+            copy.querySelectorAll('script').forEach(function(script) { script.remove(); });
+            return '<!DOCTYPE html>' + copy.outerHTML;""")
+    path = os.path.join(folder, "stand-in.html")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(markup)
+    return path
+
+
+def main():
+    page = os.path.abspath(sys.argv[1])
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    with open(page, "rb") as built:
+        raw = built.read()
+    print(f"page: {len(raw)} bytes, {len(gzip.compress(raw, 9))} gzipped")
+    with tempfile.TemporaryDirectory() as folder:
+        plain = os.path.join(folder, "one-input.html")
+        with open(plain, "w", encoding="utf-8") as out:
+            out.write(ONE_INPUT)
+        pages = {"tamrel": page, "stand-in": stand_in(page, folder), "one input": plain}
+        for name, path in pages.items():
+            measure(path, name == "tamrel")
+        results = {name: [] for name in pages}
+        names = list(pages)
+        for round_ in range(rounds):
+            for name in names[round_ % 3:] + names[:round_ % 3]:
+                results[name].append(measure(pages[name], name == "tamrel"))
+    paint = {name: [start[0] for start in starts] for name, starts in results.items()}
+    ready = [start[1] for start in results["tamrel"]]
+    for name in names:
+        print(f"{name:10} first complete paint: median {statistics.median(paint[name]):6.1f} ms")
+    print(f"{'tamrel':10} ready for keys:       median {statistics.median(ready):6.1f} ms")
+    ratios = [t / s for t, s in zip(paint["tamrel"], paint["stand-in"])]
+    ready_ratios = [r / s for r, s in zip(ready, paint["stand-in"])]
+    print(f"paint / stand-in's paint: median {statistics.median(ratios):.2f} "
+          f"(range {min(ratios):.2f}-{max(ratios):.2f}; goal at most 1.10)")
+    print(f"ready / stand-in's paint: median {statistics.median(ready_ratios):.2f} "
+          f"(range {min(ready_ratios):.2f}-{max(ready_ratios):.2f}; goal at most 1.5)")
+
+
+main()

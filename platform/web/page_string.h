@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+// A string the page allocated for the program, taken over and freed.
+inline std::string pageString(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text ? std::string(text) : std::string();
+}

@@ -1,0 +1,7 @@
+#include "platform/toolkit_options.h"
+
+// A page has no command line.
+const ToolkitOptions& toolkitOptions() {
+    static const ToolkitOptions none{};
+    return none;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/backend.h"
+
+// The window as elements of a web page, the program compiled to WebAssembly.
+Backend& webBackend();

@@ -28,12 +28,16 @@ void silenceAlsa() {
 // (~/.cache/event-sound-cache.tdb.*), whatever the sound's cache-control says, and no
 // setting turns that off; the program keeps nothing between runs. While the sound is asked
 // for, the cache folder is one that cannot exist; the user's is back before anything else
-// runs, so that the programs this one starts inherit it.
+// runs, so that the programs this one starts inherit it. An unset folder comes back as its
+// default, ~/.cache, which means the same: from then on only the variable's value changes,
+// and the environment's array, which the toolkit's threads may be reading, stays in place.
 class WithoutSoundCache {
 public:
     WithoutSoundCache() {
         if (const char* folder = std::getenv(variable))
             saved_ = folder;
+        else if (const char* home = std::getenv("HOME"))
+            saved_ = std::string(home) + "/.cache";
         setenv(variable, "/dev/null", 1);
     }
     ~WithoutSoundCache() {

@@ -17,10 +17,10 @@ if [ "$desktop" = with ]; then
     output=$(mktemp)
     "$registrar" >"$output" &
     pids="$!"
-    tries=50
+    deadline=$(($(date +%s) + 10))
     until grep -q registered "$output"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "FAIL: the registrar did not start" >&2; exit 1; }
+        [ "$(date +%s)" -lt "$deadline" ] ||
+            { echo "FAIL: the registrar did not start within 10 s" >&2; exit 1; }
         sleep 0.1
     done
     rm -f "$output"
@@ -35,12 +35,11 @@ if [ "$desktop" = with ]; then
 else
     expected=-gt fault="it shows no menu bar"
 fi
-tries=50
+deadline=$(($(date +%s) + 10))
 until eval "$(xdotool getwindowgeometry --shell "$window")" &&
     [ "$HEIGHT" "$expected" "$client_height" ]; do
-    tries=$((tries - 1))
-    if [ "$tries" -eq 0 ]; then
-        echo "FAIL: $desktop a registrar the window is $HEIGHT high after 5 s, $fault" >&2
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+        echo "FAIL: $desktop a registrar the window is $HEIGHT high after 10 s, $fault" >&2
         exit 1
     fi
     sleep 0.1

@@ -57,11 +57,6 @@ var TamrelDriverLibrary = {
   },
   tamrel_driver_click__deps: ['$TamrelDriver'],
 
-  tamrel_driver_reactivate: function() {
-    return TamrelDriver.ask({kind: 'reactivate'});
-  },
-  tamrel_driver_reactivate__deps: ['$TamrelDriver'],
-
   // What choosing the item in its drop-down does, as the page's own task.
   tamrel_driver_choose: function(owner) {
     return TamrelDriver.later(function() {

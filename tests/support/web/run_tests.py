@@ -68,13 +68,6 @@ def press(driver, request):
     actions.perform()
 
 
-def reactivate(driver):
-    page = driver.current_window_handle
-    driver.switch_to.new_window("window")
-    driver.close()
-    driver.switch_to.window(page)
-
-
 def act(driver, request):
     kind = request["kind"]
     if kind == "keys":
@@ -83,8 +76,6 @@ def act(driver, request):
         ActionChains(driver).send_keys(request["text"]).perform()
     elif kind == "click":
         ActionChains(driver).click(request["element"]).perform()
-    elif kind == "reactivate":
-        reactivate(driver)
     else:
         raise SystemExit(f"run_tests: unknown request {kind}")
 

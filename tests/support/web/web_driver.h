@@ -8,7 +8,6 @@ extern "C" {
 void tamrel_driver_keys(const char* key, std::size_t length, unsigned modifiers, int repeats);
 void tamrel_driver_type(const char* text, std::size_t length);
 void tamrel_driver_click(int control);
-void tamrel_driver_reactivate();
 void tamrel_driver_choose(const void* item);
 void tamrel_driver_settle();
 // 0xRRGGBB.

@@ -46,7 +46,8 @@ public:
     void type(std::string_view utf8) override { tamrel_driver_type(utf8.data(), utf8.size()); }
     void click(const TControl& control) override { tamrel_driver_click(elementOf(control)); }
     void choose(const TMenuItem& item) override { tamrel_driver_choose(&item); }
-    void reactivate() override { tamrel_driver_reactivate(); }
+    // Headless Chromium keeps every page focused: no other window comes in front of it.
+    void reactivate() override { ADD_FAILURE() << "no other window can take the page's focus"; }
     void settle() override { tamrel_driver_settle(); }
 
     Rgb textColour(const TLabel& label) const override {

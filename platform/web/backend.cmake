@@ -10,6 +10,12 @@ set(TAMREL_BACKEND_HELP_FILE "tamrel.html")
 set(TAMREL_BACKEND_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(TAMREL_PYTHON NAMES python3 REQUIRED)
 
+# What the page calls in the program (page_events.cpp), besides its start.
+set(page_calls focus_arrived key_typed button_key button_click tab menu_click context_help)
+list(TRANSFORM page_calls PREPEND _tamrel_)
+list(JOIN page_calls "," page_calls)
+set(TAMREL_PAGE_EXPORTS _main,_malloc,_free,${page_calls})
+
 function(tamrel_backend_program target)
     target_sources(${target} PRIVATE ${TAMREL_BACKEND_DIR}/main.cpp)
     target_link_libraries(${target} PRIVATE tamrel::backend)
@@ -27,15 +33,11 @@ function(tamrel_backend_program target)
         *WebForm::* std::__2::function*operator* std::__2::__function::__func*operator*
         std::__2::__function::__value_func*operator*)
     list(JOIN on_the_way_to_a_box "','" only)
-    # What the page calls in the program (page_events.cpp), besides its start.
-    set(page_calls focus_arrived key_typed button_key button_click tab menu_click context_help)
-    list(TRANSFORM page_calls PREPEND _tamrel_)
-    list(JOIN page_calls "," exported)
     target_link_options(${target} PRIVATE
         -sASYNCIFY
         "-sASYNCIFY_IMPORTS=['tamrel_dom_message','invoke_*']"
         "-sASYNCIFY_ONLY=['${only}']"
-        -sEXPORTED_FUNCTIONS=_main,_malloc,_free,${exported}
+        -sEXPORTED_FUNCTIONS=${TAMREL_PAGE_EXPORTS}
         -sENVIRONMENT=web
         -sFILESYSTEM=0
         -sMALLOC=emmalloc

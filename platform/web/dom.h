@@ -10,6 +10,7 @@ void tamrel_dom_start();
 // After the start: replays the keys typed before it.
 void tamrel_dom_run();
 int tamrel_dom_form(void* owner);
+void tamrel_dom_drop_form(int form);
 int tamrel_dom_client(int form);
 void tamrel_dom_title(const char* text, std::size_t length);
 void tamrel_dom_client_size(int form, int width, int height);

@@ -10,6 +10,8 @@ var TamrelDomLibrary = {
   $TamrelDom: {
     elements: [null],
     busy: false,
+    // A test's driver suspends the test, not a call of the page: the page's events go on.
+    driving: false,
     mouseDownOn: null,
     away: false,
     form: null,
@@ -64,7 +66,7 @@ var TamrelDomLibrary = {
       return {ran: true, result: result, suspended: TamrelDom.busy};
     },
     suspended: function() {
-      return !!Asyncify.currData;
+      return !!Asyncify.currData && !TamrelDom.driving;
     },
     color: function(color) {
       color = color >>> 0;
@@ -95,11 +97,13 @@ var TamrelDomLibrary = {
       case 'Escape': return 27;
       default: break;
       }
-      var characters = Array.from(event.key);
-      if (characters.length !== 1)
+      if (!TamrelDom.character(event))
         return 0;
-      var code = characters[0].codePointAt(0);
+      var code = event.key.codePointAt(0);
       return code < 0x20 || code === 0x7F ? 0 : code;
+    },
+    character: function(event) {
+      return Array.from(event.key).length === 1;
     },
     // The field's own handling of a key the program changed or typed after the focus moved.
     insert: function(input, code) {
@@ -324,6 +328,21 @@ var TamrelDomLibrary = {
   },
   tamrel_dom_form__deps: ['$TamrelDom'],
 
+  // The window's elements go, and with them its menus and shortcuts.
+  tamrel_dom_drop_form: function(form) {
+    var window_ = TamrelDom.elements[form];
+    if (TamrelDom.openMenu && window_.contains(TamrelDom.openMenu.bar))
+      TamrelDom.closeMenu();
+    window_.remove();
+    TamrelDom.menus = TamrelDom.menus.filter(function(menu) { return menu.bar.isConnected; });
+    TamrelDom.shortCuts = TamrelDom.shortCuts.filter(function(entry) {
+      return entry.element.isConnected;
+    });
+    if (window_.contains(TamrelDom.bar))
+      TamrelDom.form = TamrelDom.bar = null;
+  },
+  tamrel_dom_drop_form__deps: ['$TamrelDom'],
+
   tamrel_dom_client: function(form) {
     return TamrelDom.add(TamrelDom.elements[form].querySelector('.client'));
   },
@@ -391,7 +410,7 @@ var TamrelDomLibrary = {
         TamrelDom.showMenu(menu);
     });
     if (shortCut)
-      TamrelDom.shortCuts.push({shortCut: shortCut, item: owner});
+      TamrelDom.shortCuts.push({shortCut: shortCut, item: owner, element: button});
     button.id = TamrelDom.menuName();
     var handle = TamrelDom.add(item);
     item.tamrelMenu = menu;
@@ -420,7 +439,7 @@ var TamrelDomLibrary = {
     item.addEventListener('mouseenter', function() { item.focus({preventScroll: true}); });
     menu.list.append(item);
     if (shortCut)
-      TamrelDom.shortCuts.push({shortCut: shortCut, item: owner});
+      TamrelDom.shortCuts.push({shortCut: shortCut, item: owner, element: item});
     return TamrelDom.add(item);
   },
   tamrel_dom_menu_item__deps: ['$TamrelDom'],
@@ -454,6 +473,9 @@ var TamrelDomLibrary = {
         if (TamrelDom.busy || TamrelDom.openMenu || event.defaultPrevented)
           return;
         var typed = TamrelDom.typed(event);
+        // A character with Alt or the system key types nothing, whatever the browser would do.
+        if (!typed && TamrelDom.character(event))
+          event.preventDefault();
         if (!typed)
           return;
         var call = TamrelDom.enter(function() { return _tamrel_key_typed(owner, typed); });

@@ -36,6 +36,10 @@ WebForm::WebForm(TForm& form)
     : form_(form)
     , handle_(tamrel_dom_form(&form)) {}
 
+WebForm::~WebForm() {
+    tamrel_dom_drop_form(handle_);
+}
+
 std::unique_ptr<ControlPeer> WebForm::makeClientArea() {
     return std::make_unique<WebClientArea>(tamrel_dom_client(handle_));
 }

@@ -14,6 +14,11 @@ class TForm;
 class WebForm final : public FormPeer {
 public:
     explicit WebForm(TForm& form);
+    // The window leaves the page with its form.
+    ~WebForm() override;
+    WebForm(const WebForm&) = delete;
+    WebForm& operator=(const WebForm&) = delete;
+    int handle() const { return handle_; }
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view caption) override;

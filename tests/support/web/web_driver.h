@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+// The page's side of the tests' window driver (driver.js). The actions suspend the test until
+// they are done; the readings return at once.
+extern "C" {
+void tamrel_driver_keys(const char* key, std::size_t length, unsigned modifiers, int repeats);
+void tamrel_driver_type(const char* text, std::size_t length);
+void tamrel_driver_click(int control);
+void tamrel_driver_choose(const void* item);
+void tamrel_driver_settle();
+// 0xRRGGBB.
+int tamrel_driver_colour(int control);
+int tamrel_driver_has_focus(int control);
+int tamrel_driver_window_shown(int form);
+char* tamrel_driver_selected(int control);
+void tamrel_driver_flash_box();
+void tamrel_driver_done(int code);
+}

@@ -53,7 +53,8 @@ std::string fieldText(Draw& draw, char separator) {
         text = digits(draw, 2) + separator;
         return text + digits(draw, 12);
     case 13:
-        text = draw.below(2) ? "-" : "";
+        if (draw.below(2))
+            text.push_back('-');
         text += digits(draw, 25) + "e";
         return text + std::to_string(static_cast<int>(draw.below(700)) - 350);
     case 14:

@@ -1,7 +1,9 @@
 #include "program_window.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,32 +28,25 @@ BOOL CALLBACK considerTopLevel(HWND window, LPARAM search) {
     return TRUE;
 }
 
-struct ControlSearch {
-    int controlId;
+// The first child of a window, at any depth, that `wanted` accepts.
+struct ChildSearch {
+    std::function<bool(HWND)> wanted;
     HWND found = nullptr;
 };
 
 BOOL CALLBACK considerChild(HWND window, LPARAM search) {
-    auto& wanted = *reinterpret_cast<ControlSearch*>(search);
-    if (GetDlgCtrlID(window) == wanted.controlId) {
-        wanted.found = window;
+    auto& child = *reinterpret_cast<ChildSearch*>(search);
+    if (child.wanted(window)) {
+        child.found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-struct TextSearch {
-    const std::wstring& text;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK considerChildText(HWND window, LPARAM search) {
-    auto& wanted = *reinterpret_cast<TextSearch*>(search);
-    if (windowText(window) == wanted.text) {
-        wanted.found = window;
-        return FALSE;
-    }
-    return TRUE;
+HWND firstChild(HWND window, std::function<bool(HWND)> wanted) {
+    ChildSearch search{std::move(wanted)};
+    EnumChildWindows(window, considerChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 } // namespace
@@ -68,15 +63,11 @@ HWND findShownWindow(DWORD processId, const wchar_t* className, std::chrono::sec
 }
 
 HWND findControlWithText(HWND window, const std::wstring& text) {
-    TextSearch search{text};
-    EnumChildWindows(window, considerChildText, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstChild(window, [&](HWND child) { return windowText(child) == text; });
 }
 
 HWND findControl(HWND window, int controlId) {
-    ControlSearch search{controlId};
-    EnumChildWindows(window, considerChild, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstChild(window, [&](HWND child) { return GetDlgCtrlID(child) == controlId; });
 }
 
 std::wstring windowText(HWND window) {

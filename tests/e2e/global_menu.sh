@@ -12,17 +12,14 @@ desktop=$3
 client_height=263
 pids=""
 trap 'for p in $pids; do kill "$p" 2>/dev/null || true; done' EXIT
+. "$(dirname "$0")/../support/wait_for.sh"
 
 if [ "$desktop" = with ]; then
     output=$(mktemp)
     "$registrar" >"$output" &
     pids="$!"
-    deadline=$(($(date +%s) + 10))
-    until grep -q registered "$output"; do
-        [ "$(date +%s)" -lt "$deadline" ] ||
-            { echo "FAIL: the registrar did not start within 10 s" >&2; exit 1; }
-        sleep 0.1
-    done
+    wait_for 10 grep -q registered "$output" ||
+        { echo "FAIL: the registrar did not start within 10 s" >&2; exit 1; }
     rm -f "$output"
 fi
 
@@ -35,13 +32,12 @@ if [ "$desktop" = with ]; then
 else
     expected=-gt fault="it shows no menu bar"
 fi
-deadline=$(($(date +%s) + 10))
-until eval "$(xdotool getwindowgeometry --shell "$window")" &&
-    [ "$HEIGHT" "$expected" "$client_height" ]; do
-    if [ "$(date +%s)" -ge "$deadline" ]; then
-        echo "FAIL: $desktop a registrar the window is $HEIGHT high after 10 s, $fault" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+placed() {
+    eval "$(xdotool getwindowgeometry --shell "$window")" &&
+        [ "$HEIGHT" "$expected" "$client_height" ]
+}
+if ! wait_for 10 placed; then
+    echo "FAIL: $desktop a registrar the window is $HEIGHT high after 10 s, $fault" >&2
+    exit 1
+fi
 echo "ok: $desktop a registrar the window is $HEIGHT high"

@@ -36,15 +36,7 @@ fail() {
     exit 1
 }
 
-# Polls COMMAND every 0.1 s for up to SECONDS.
-wait_for() {
-    deadline=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/../support/wait_for.sh"
 
 gone() { ! kill -0 "$pid" 2>/dev/null; }
 

@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -365,18 +366,30 @@ void clickThroughSetup(const std::wstring& setup) {
         title.erase(title.find_last_not_of(L' ') + 1);
         expectEqual(L"setup window caption",
                     std::wstring(L"Установка программы «") + caption + L"»", title);
+        // One deadline for the whole walk, not one per page: on a loaded machine the setup
+        // may not answer for seconds, and a page may be slow to replace the last.
+        const auto deadline = std::chrono::steady_clock::now() + 180s;
         const auto currentPage = [&] { return FindWindowExW(wizard, nullptr, L"#32770", nullptr); };
+        HWND clicked = nullptr; // the page whose default button was pressed last
+        HWND seen = nullptr;    // the page of the last look: one just made may lack its controls
         bool finished = false;
-        for (int step = 0; step < 6 && !finished; ++step) {
-            HWND page = currentPage();
-            if (page && FindWindowExW(page, nullptr, PROGRESS_CLASSW, nullptr)) {
-                if (!waitFor([&] { return currentPage() != page; }, 120s))
-                    report(L"the setup did not move on from installing");
-                continue;
-            }
-            if (!waitFor([&] { return IsWindowEnabled(next) != FALSE; }, 30s)) {
-                report(L"the setup's button \"" + windowText(next) + L"\" stayed disabled");
+        std::wstring waitingFor = L"the first page";
+        while (!finished && std::chrono::steady_clock::now() < deadline) {
+            if (WaitForSingleObject(process->hProcess, 0) == WAIT_OBJECT_0) {
+                waitingFor += L", but the setup ended";
                 break;
+            }
+            HWND page = currentPage();
+            // The install's page moves on by itself; pressing its button when done would
+            // skip the finish page.
+            const bool installing = page && FindWindowExW(page, nullptr, PROGRESS_CLASSW, nullptr);
+            const bool settled = page == seen;
+            seen = page;
+            if (!page || !settled || page == clicked || installing || !IsWindowEnabled(next)) {
+                if (installing)
+                    waitingFor = L"the install to end";
+                std::this_thread::sleep_for(50ms);
+                continue;
             }
             if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
                 if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
@@ -384,13 +397,13 @@ void clickThroughSetup(const std::wstring& setup) {
                 expectEqual(L"the finish page's button", L"&Готово", windowText(next));
                 finished = true;
             }
+            waitingFor = L"the page after the one of \"" + windowText(next) + L"\"";
             PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                          reinterpret_cast<LPARAM>(next));
-            if (!finished && !waitFor([&] { return currentPage() != page; }, 30s))
-                report(L"the setup stayed on the page of \"" + windowText(next) + L"\"");
+            clicked = page;
         }
         if (!finished)
-            report(L"the setup offered no finish page that starts the program");
+            report(L"the setup did not reach its finish page; it was waiting for " + waitingFor);
     }
     if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
         report(L"the setup did not end");

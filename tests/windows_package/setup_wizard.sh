@@ -7,7 +7,8 @@ wine_run=$1 setup=$2 driver=$3 version=$4
 shift 4
 . "$(dirname "$0")/fresh_wine_prefix.sh"
 
-"$wine_run" "$driver" wizard "Z:$setup"
+# The driver gives the whole walk through the pages three minutes, then waits for the program.
+TAMREL_WINE_TIMEOUT=420 "$wine_run" "$driver" wizard "Z:$setup"
 wait_for_wine
 "$wine_run" "$driver" setup-installed all default-all "$version" "$@"
 "$wine_run" "$WINEPREFIX/drive_c/Program Files/Tamrel/uninstall.exe" /S

@@ -33,6 +33,20 @@ var TamrelDomLibrary = {
       element.setAttribute('data-made', number);
       return element;
     },
+    // Puts the elements into `parent` in their order, leaving those the page has there already:
+    // moving an element the browser has laid out makes it lay the window out again.
+    put: function(parent) {
+      for (var at = 1; at < arguments.length; ++at) {
+        var node = arguments[at];
+        if (typeof node === 'string' || node.parentNode !== parent)
+          parent.append(node);
+      }
+    },
+    // Sets a text the element does not show yet.
+    setText: function(element, text) {
+      if (element.textContent !== text)
+        element.textContent = text;
+    },
     menuItems: 0,
     // The designer names the items of a menu N1, N2, ... as they are made.
     menuName: function() {
@@ -247,14 +261,17 @@ var TamrelDomLibrary = {
     // The accelerator after "&", shown underlined; the rest of the caption as it is.
     caption: function(element, caption) {
       var at = caption.indexOf('&');
-      element.textContent = '';
       if (at < 0 || at + 1 >= caption.length) {
-        element.textContent = caption;
+        TamrelDom.setText(element, caption);
         return '';
       }
       var key = TamrelDom.made('u');
-      key.textContent = caption[at + 1];
-      element.append(caption.slice(0, at), key, caption.slice(at + 2));
+      var before = caption.slice(0, at), after = caption.slice(at + 2);
+      if (key.parentNode !== element || element.textContent !== before + caption[at + 1] + after) {
+        element.textContent = '';
+        key.textContent = caption[at + 1];
+        element.append(before, key, after);
+      }
       return caption[at + 1].toLowerCase();
     },
     endProgram: function() {
@@ -313,15 +330,17 @@ var TamrelDomLibrary = {
   tamrel_dom_form: function(owner) {
     var window_ = TamrelDom.made('div');
     window_.className = 'window';
-    window_.hidden = true;
+    // The window the page already shows stays on the screen.
+    if (!window_.isConnected)
+      window_.hidden = true;
     var bar = TamrelDom.made('div');
     bar.id = 'MainMenu1';
     bar.className = 'menubar';
     bar.setAttribute('role', 'menubar');
     var client = TamrelDom.made('div');
     client.className = 'client';
-    window_.append(bar, client);
-    document.body.append(window_);
+    TamrelDom.put(window_, bar, client);
+    TamrelDom.put(document.body, window_);
     TamrelDom.form = owner;
     TamrelDom.bar = bar;
     return TamrelDom.add(window_);
@@ -395,8 +414,8 @@ var TamrelDomLibrary = {
     list.className = 'dropdown';
     list.setAttribute('role', 'menu');
     list.hidden = true;
-    item.append(button, list);
-    TamrelDom.bar.append(item);
+    TamrelDom.put(item, button, list);
+    TamrelDom.put(TamrelDom.bar, item);
     var menu = {bar: button, list: list, returnTo: null};
     menu.accelerator = TamrelDom.caption(button, TamrelDom.text(caption, length));
     TamrelDom.menus.push(menu);
@@ -430,14 +449,14 @@ var TamrelDomLibrary = {
     item.tamrelAccelerator = TamrelDom.caption(name, TamrelDom.text(caption, length));
     var keys = TamrelDom.made('span');
     keys.className = 'shortcut';
-    keys.textContent = TamrelDom.text(shortCutText, shortCutLength);
+    TamrelDom.setText(keys, TamrelDom.text(shortCutText, shortCutLength));
     if (keys.textContent)
       item.setAttribute('aria-keyshortcuts', keys.textContent.replace('Ctrl', 'Control'));
-    item.append(name, keys);
+    TamrelDom.put(item, name, keys);
     item.tamrelOwner = owner;
     item.addEventListener('click', function() { TamrelDom.choose(item); });
     item.addEventListener('mouseenter', function() { item.focus({preventScroll: true}); });
-    menu.list.append(item);
+    TamrelDom.put(menu.list, item);
     if (shortCut)
       TamrelDom.shortCuts.push({shortCut: shortCut, item: owner, element: item});
     return TamrelDom.add(item);
@@ -529,7 +548,7 @@ var TamrelDomLibrary = {
       break;
     }
     element.style.position = 'absolute';
-    TamrelDom.elements[parent].append(element);
+    TamrelDom.put(TamrelDom.elements[parent], element);
     return TamrelDom.add(element);
   },
   tamrel_dom_control__deps: ['$TamrelDom'],
@@ -630,7 +649,7 @@ var TamrelDomLibrary = {
     if (element.tagName === 'INPUT')
       element.value = value;
     else
-      element.textContent = value;
+      TamrelDom.setText(element, value);
   },
   tamrel_dom_set_text__deps: ['$TamrelDom'],
 
@@ -654,9 +673,13 @@ var TamrelDomLibrary = {
     var old = TamrelDom.elements[label];
     var caption = TamrelDom.made('label');
     caption.className = old.className;
-    caption.style.cssText = old.style.cssText;
-    caption.textContent = old.textContent;
-    old.replaceWith(caption);
+    if (caption.style.cssText !== old.style.cssText)
+      caption.style.cssText = old.style.cssText;
+    TamrelDom.setText(caption, old.textContent);
+    if (caption.parentNode === old.parentNode)
+      old.remove();
+    else
+      old.replaceWith(caption);
     TamrelDom.elements[label] = caption;
     var field = TamrelDom.elements[edit];
     field.tamrelCaption = caption;
@@ -671,7 +694,7 @@ var TamrelDomLibrary = {
   tamrel_dom_cursor__deps: ['$TamrelDom'],
 
   tamrel_dom_caption: function(control, text, length) {
-    TamrelDom.elements[control].textContent = TamrelDom.text(text, length);
+    TamrelDom.setText(TamrelDom.elements[control], TamrelDom.text(text, length));
   },
   tamrel_dom_caption__deps: ['$TamrelDom'],
 };

@@ -64,7 +64,17 @@ class Element {
   get textContent() {
     return this.children.map((child) => typeof child === 'string' ? child : child.textContent).join('');
   }
-  get isConnected() { return true; }
+  get isConnected() {
+    let at = this;
+    while (at.parentNode)
+      at = at.parentNode;
+    return at.tagName === 'BODY';
+  }
+  remove() {
+    if (this.parentNode)
+      this.parentNode.children = this.parentNode.children.filter((child) => child !== this);
+    this.parentNode = null;
+  }
   get classList() { return {contains: (name) => this.className.split(' ').includes(name)}; }
   append(...nodes) {
     for (const node of nodes) {

@@ -268,5 +268,41 @@ class PointLanguageTest(PageCase):
         self.assertEqual(self.text("Label2"), "")
 
 
+class EarlyKeysTest(PageCase):
+    """Keys typed while the program is still starting are kept, and handled in their order once
+    it has started."""
+    # Holds the program's start until the test lets it go.
+    HOLD = """
+    const instantiate = WebAssembly.instantiate;
+    let held = [];
+    window.tamrelRelease = function() { held.forEach(go => go()); held = null; };
+    WebAssembly.instantiate = function() {
+      const call = () => instantiate.apply(WebAssembly, arguments);
+      return held ? new Promise(resolve => held.push(() => resolve(call()))) : call();
+    };
+    """
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": cls.HOLD})
+
+    def setUp(self):
+        self.driver.get("file://" + os.path.abspath(PAGE))
+
+    def test_keys_typed_before_the_start_are_handled_in_order(self):
+        WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
+            lambda driver: self.active() == "LabeledEdit1")
+        self.keys("6", ".", "5", "x", Keys.ENTER, "4")
+        self.assertFalse(self.script("return window.tamrelReady === true"))
+        self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "")
+        self.script("window.tamrelRelease()")
+        self.wait_until_ready()
+        self.assertEqual(self.script("return [1, 2].map(n => "
+                                     "document.getElementById('LabeledEdit' + n).value)"),
+                         ["6,5", "4"])
+        self.assertEqual(self.active(), "LabeledEdit2")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -303,8 +303,8 @@ var TamrelDomLibrary = {
   },
   tamrel_dom_start__deps: ['$TamrelDom'],
 
-  // The program has made its window and taken the focus: the keys typed before go to it now, as
-  // if typed again, and the page says it is ready.
+  // The program has made its window and taken the focus: the keys typed before go to it as soon
+  // as its call has returned, as if typed again, and the page says it is ready.
   tamrel_dom_run: function() {
     var early = Module.earlyKeys || [];
     if (Module.keepEarlyKey)
@@ -322,7 +322,7 @@ var TamrelDomLibrary = {
       }
       document.dispatchEvent(new Event('tamrelready'));
     };
-    setTimeout(replay, 0);
+    Promise.resolve().then(replay);
   },
   tamrel_dom_run__deps: ['$TamrelDom'],
 

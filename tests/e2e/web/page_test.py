@@ -261,9 +261,10 @@ class PageTest(PageCase):
                            menus: Array.from(document.querySelectorAll('[role=menu]'),
                                              menu => menu.hidden)}"""
         before = self.script(window)
-        # Aimed at the window behind the box: clicks where its controls are, and keys that would
-        # type, move, open the menu or run a command (those that close the box excepted).
-        for target in ("LabeledEdit8", "LabeledEdit1", "Button1", "N1"):
+        # Aimed at the window behind the box: clicks where its controls are (and one on the box's
+        # text), and keys that would type, move, open the menu or run a command (those that close
+        # the box excepted).
+        for target in ("LabeledEdit8", "LabeledEdit1", "Button1", "N1", "box-text"):
             ActionChains(self.driver, duration=0).click(
                 self.driver.find_element(By.ID, target)).perform()
             self.assertEqual(self.active(), "box-ok", f"after a click on {target}")

@@ -57,6 +57,12 @@ var TamrelDesktopLibrary = {
           event.preventDefault();
       });
       ok.addEventListener('click', function() { close(); });
+      // A click on the box, its text or the window behind it (the backdrop's, so the box's)
+      // leaves the focus on OK, where Enter and Space still answer it.
+      box.addEventListener('mousedown', function(event) {
+        if (event.target !== ok)
+          event.preventDefault();
+      });
       box.addEventListener('close', function() {
         box.remove();
         wakeUp();

@@ -1,6 +1,6 @@
 // The window driven through thousands of random user actions by the backend's driver: on the
-// fake backend, and on the Win32 window under wine. Each action is judged by the rules that
-// hold whatever came before.
+// fake backend, on the Win32 window under wine and on the page in headless Chromium. Each
+// action is judged by the rules that hold whatever came before.
 #include "driven_user.h"
 #include "judged_run.h"
 #include "window_judge.h"

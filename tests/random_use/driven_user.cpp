@@ -56,8 +56,10 @@ constexpr std::array<std::string_view, 24> pastedTexts = {
 
 } // namespace
 
+// The engine's numbers are the same everywhere, but the standard libraries' distributions are
+// not: a seed gives the same actions on every backend only when drawn by our own rule.
 int DrivenUser::below(int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(random_);
+    return static_cast<int>(random_() % static_cast<std::uint64_t>(bound));
 }
 
 std::string DrivenUser::pastedText() {

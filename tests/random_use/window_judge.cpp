@@ -7,6 +7,7 @@
 #include "leukogram/window_texts.h"
 #include "platform/application.h"
 #include "platform/decimal_separator.h"
+#include "platform/shell.h"
 #include "utf8_text.h"
 
 #include <algorithm>
@@ -229,10 +230,18 @@ void WindowJudge::judgeTypedCharacters(const ActionFacts& action,
 void WindowJudge::judgeDesktopRequests(const ActionFacts& action,
                                        std::vector<std::string>& broken) const {
     std::vector<std::string> expected;
+    bool applicationHelp = false;
     if (action.command == ActionFacts::Command::databaseProgram)
         expected = {"vosta.exe"};
-    if (action.command == ActionFacts::Command::help)
-        expected = {"tamrel.hlp"};
-    if (desktop_.opened != expected || !desktop_.help.empty())
-        broken.push_back("only Ctrl+B and F1 ask the desktop to open a file, each its own");
+    // Where tamrel.hlp cannot be found (a page sees no files), the application's help opens.
+    if (action.command == ActionFacts::Command::help) {
+        applicationHelp = !ShellFinds("tamrel.hlp");
+        if (!applicationHelp)
+            expected = {"tamrel.hlp"};
+    }
+    const bool helpAsked = desktop_.help.size() == 1 &&
+                           desktop_.help[0].file == Application->HelpFile &&
+                           desktop_.help[0].context == 0;
+    if (desktop_.opened != expected || (applicationHelp ? !helpAsked : !desktop_.help.empty()))
+        broken.push_back("only Ctrl+B and F1 ask the desktop for a file or the help, each its own");
 }

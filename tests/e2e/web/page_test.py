@@ -250,6 +250,39 @@ class PageTest(PageCase):
         self.assertIsNotNone(self.script("return document.getElementById('ended')"))
         self.assertIsNone(self.script("return document.getElementById('LabeledEdit1')"))
 
+    def test_no_input_reaches_the_window_while_a_box_is_open(self):
+        self.enter_leukogram(TYPICAL[:7])
+        self.keys(Keys.TAB, " ")
+        self.assertEqual(self.boxes(), 1)
+        window = """return {fields: Array.from({length: 8}, (_, n) =>
+                               document.getElementById('LabeledEdit' + (n + 1)).value),
+                           label1: document.getElementById('Label1').textContent,
+                           label2: document.getElementById('Label2').textContent,
+                           menus: Array.from(document.querySelectorAll('[role=menu]'),
+                                             menu => menu.hidden)}"""
+        before = self.script(window)
+        # Aimed at the window behind the box: clicks where its controls are (and one on the box's
+        # text), and keys that would type, move, open the menu or run a command (those that close
+        # the box excepted).
+        for target in ("LabeledEdit8", "LabeledEdit1", "Button1", "N1", "box-text"):
+            ActionChains(self.driver, duration=0).click(
+                self.driver.find_element(By.ID, target)).perform()
+            self.assertEqual(self.active(), "box-ok", f"after a click on {target}")
+        self.keys("9", ",", Keys.BACKSPACE, Keys.TAB, Keys.F1)
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.chord(Keys.ALT, "м")
+        self.chord(Keys.CONTROL, "b")
+        self.chord(Keys.CONTROL, "m")
+        self.assertEqual(self.script(window), before)
+        self.assertEqual(self.active(), "box-ok")
+        self.assertEqual(self.boxes(), 1)
+        self.assertEqual(len(self.driver.window_handles), 1)
+        # Answered, the box leaves the focus on Calculate, where the failed calculation put it.
+        self.assertTrue(self.close_box().startswith("Ахтунг ! Ашипка при вводе значений!"))
+        self.assertEqual(self.active(), "Button1")
+        self.assertEqual(self.boxes(), 0)
+        self.assertEqual(self.script(window), before)
+
 
 class PointLanguageTest(PageCase):
     """A browser in English: the full stop is the separator, kept as typed and written."""

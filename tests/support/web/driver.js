@@ -25,6 +25,26 @@ var TamrelDriverLibrary = {
           }, 0);
         };
         window.tamrelRequest = request;
+        TamrelDriver.tell();
+      });
+    },
+    // The controller, if it waits for the test.
+    tell: function() {
+      if (window.tamrelAsked)
+        window.tamrelAsked();
+    },
+    // The promise's value, with the test suspended until it settles; 0 if it fails.
+    wait: function(promise) {
+      return Asyncify.handleSleep(function(wakeUp) {
+        TamrelDom.driving = true;
+        var done = function(value) {
+          TamrelDom.driving = false;
+          wakeUp(value);
+        };
+        promise.then(done, function(error) {
+          err('driver: ' + error);
+          done(0);
+        });
       });
     },
     // Runs `step` as a task of the page's own, with the test suspended meanwhile.
@@ -68,6 +88,19 @@ var TamrelDriverLibrary = {
   },
   tamrel_driver_choose__deps: ['$TamrelDriver'],
 
+  // The system's clipboard, which the controller lets the test page reach: what the user
+  // copied elsewhere, for a real paste key to bring in. 1 when written.
+  tamrel_driver_write_clipboard: function(text, length) {
+    var value = TamrelDom.text(text, length);
+    return TamrelDriver.wait(navigator.clipboard.writeText(value).then(function() { return 1; }));
+  },
+  tamrel_driver_write_clipboard__deps: ['$TamrelDriver'],
+
+  tamrel_driver_read_clipboard: function() {
+    return TamrelDriver.wait(navigator.clipboard.readText().then(TamrelDom.copy));
+  },
+  tamrel_driver_read_clipboard__deps: ['$TamrelDriver'],
+
   tamrel_driver_settle: function() {
     return TamrelDriver.later(function() {});
   },
@@ -110,7 +143,9 @@ var TamrelDriverLibrary = {
   // The test program's exit code, for the controller.
   tamrel_driver_done: function(code) {
     window.tamrelExit = code;
+    TamrelDriver.tell();
   },
+  tamrel_driver_done__deps: ['$TamrelDriver'],
 };
 
 mergeInto(LibraryManager.library, TamrelDriverLibrary);

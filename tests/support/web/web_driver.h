@@ -10,6 +10,9 @@ void tamrel_driver_type(const char* text, std::size_t length);
 void tamrel_driver_click(int control);
 void tamrel_driver_choose(const void* item);
 void tamrel_driver_settle();
+int tamrel_driver_write_clipboard(const char* text, std::size_t length);
+// Null if the clipboard cannot be read.
+char* tamrel_driver_read_clipboard();
 // 0xRRGGBB.
 int tamrel_driver_colour(int control);
 int tamrel_driver_has_focus(int control);

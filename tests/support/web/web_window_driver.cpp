@@ -65,13 +65,17 @@ public:
         return pageString(tamrel_driver_selected(elementOf(field)));
     }
 
-    // A page reaches the system's clipboard only through the user's own copy and paste.
-    void setClipboard(std::string_view) override {
-        ADD_FAILURE() << "the page cannot write the clipboard";
+    void setClipboard(std::string_view utf8) override {
+        if (!tamrel_driver_write_clipboard(utf8.data(), utf8.size()))
+            ADD_FAILURE() << "the clipboard cannot be written";
     }
     std::string clipboard() const override {
-        ADD_FAILURE() << "the page cannot read the clipboard";
-        return {};
+        char* text = tamrel_driver_read_clipboard();
+        if (!text) {
+            ADD_FAILURE() << "the clipboard cannot be read";
+            return {};
+        }
+        return pageString(text);
     }
 
 private:

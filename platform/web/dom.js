@@ -42,7 +42,7 @@ var TamrelDomLibrary = {
           parent.append(node);
       }
     },
-    // Sets a text the element does not show yet.
+    // Sets the element's text, leaving it untouched when it shows that text already.
     setText: function(element, text) {
       if (element.textContent !== text)
         element.textContent = text;

@@ -1,5 +1,6 @@
 # Sourced by the installer tests: a fresh wine prefix of their own under the Russian locale,
-# removed at the end with everything the test made in $work. Run under xvfb-run.
+# removed at the end with everything the test made in $work. Run on an X server of its own
+# (scripts/with-xvfb).
 #   . fresh_wine_prefix.sh          sets work, WINEPREFIX; defines wait_for_wine
 work=$(mktemp -d "${TMPDIR:-/tmp}/tamrel-installer-XXXXXX")
 WINEPREFIX=$work/prefix

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The setup end to end in a fresh wine prefix: a silent install for all users into Program
 # Files, the installed files and "Apps & features" entry, the installed program used from the
-# keyboard, a silent uninstall, and nothing left behind. Run under xvfb-run:
+# keyboard, a silent uninstall, and nothing left behind. Run on an X server of its own
+# (scripts/with-xvfb):
 #   installer_session.sh <wine-run> <setup.exe> <tamrel.exe as built> <installer_driver.exe> \
 #       <version> <installed file>...
 set -eu

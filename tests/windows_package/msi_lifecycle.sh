@@ -1,7 +1,7 @@
 #!/bin/sh
 # The MSI under wine's Windows Installer, silently: an install, a major upgrade to a build of
 # a higher version from the same source, a downgrade refused, and an uninstall that leaves
-# nothing. Run under xvfb-run:
+# nothing. Run on an X server of its own (scripts/with-xvfb):
 #   msi_lifecycle.sh <wine-run> <tamrel.msi> <installer_driver.exe> <version> <higher version> \
 #       <cmake> <build_msi.cmake> <msi settings> <file>...
 set -eu

@@ -1,0 +1,3 @@
+# The tests that need an X server each run on one of their own: ${TAMREL_WITH_XVFB} COMMAND...
+find_program(TAMREL_XVFB Xvfb REQUIRED)
+set(TAMREL_WITH_XVFB ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)

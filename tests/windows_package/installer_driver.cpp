@@ -30,7 +30,6 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -366,18 +365,18 @@ void clickThroughSetup(const std::wstring& setup) {
         title.erase(title.find_last_not_of(L' ') + 1);
         expectEqual(L"setup window caption",
                     std::wstring(L"Установка программы «") + caption + L"»", title);
-        // One deadline for the whole walk, not one per page: on a loaded machine the setup
-        // may not answer for seconds, and a page may be slow to replace the last.
-        const auto deadline = std::chrono::steady_clock::now() + 180s;
         const auto currentPage = [&] { return FindWindowExW(wizard, nullptr, L"#32770", nullptr); };
         HWND clicked = nullptr; // the page whose default button was pressed last
         HWND seen = nullptr;    // the page of the last look: one just made may lack its controls
         bool finished = false;
+        bool ended = false;
         std::wstring waitingFor = L"the first page";
-        while (!finished && std::chrono::steady_clock::now() < deadline) {
+        // One look at the setup, which presses the default button of a page that has settled;
+        // true once the finish page's is pressed, or the setup has ended.
+        const auto lookOnce = [&] {
             if (WaitForSingleObject(process->hProcess, 0) == WAIT_OBJECT_0) {
-                waitingFor += L", but the setup ended";
-                break;
+                ended = true;
+                return true;
             }
             HWND page = currentPage();
             // The install's page moves on by itself; pressing its button when done would
@@ -385,12 +384,10 @@ void clickThroughSetup(const std::wstring& setup) {
             const bool installing = page && FindWindowExW(page, nullptr, PROGRESS_CLASSW, nullptr);
             const bool settled = page == seen;
             seen = page;
-            if (!page || !settled || page == clicked || installing || !IsWindowEnabled(next)) {
-                if (installing)
-                    waitingFor = L"the install to end";
-                std::this_thread::sleep_for(50ms);
-                continue;
-            }
+            if (installing)
+                waitingFor = L"the install to end";
+            if (!page || !settled || page == clicked || installing || !IsWindowEnabled(next))
+                return false;
             if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
                 if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
                     report(L"the finish page does not tick \"Запустить программу\"");
@@ -401,9 +398,14 @@ void clickThroughSetup(const std::wstring& setup) {
             PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                          reinterpret_cast<LPARAM>(next));
             clicked = page;
-        }
+            return finished;
+        };
+        // One deadline for the whole walk, not one per page: on a loaded machine the setup
+        // may not answer for seconds, and a page may be slow to replace the last.
+        waitFor(lookOnce, 180s);
         if (!finished)
-            report(L"the setup did not reach its finish page; it was waiting for " + waitingFor);
+            report(L"the setup did not reach its finish page; it was waiting for " + waitingFor +
+                   (ended ? L", but the setup ended" : L""));
     }
     if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
         report(L"the setup did not end");

@@ -8,7 +8,9 @@ interleaved in one run with two yardsticks:
 
 For each start: the first complete paint (the frame after the window's elements are laid out),
 and for the page the moment it is ready for keys: its program has started (keys typed earlier
-are kept for it). Prints the medians, the per-round ratios and the page's size raw and gzipped.
+are kept for it). Prints the medians, the per-round ratios and the page's size raw and gzipped,
+and where the page's time after its paint goes: the browser's first number format and the
+program's start (from its instance and that format to ready).
 
     page_bench.py <tamrel.html> [rounds]
 """
@@ -23,10 +25,29 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 import chromium  # noqa: E402
 
 # Before any script of the page: when its window is painted, when the program is ready for
-# keys (those typed before are kept and handed to it then).
+# keys (those typed before are kept and handed to it then), when its instance is made and how
+# long the browser's first number format takes.
 WATCH = """
 window.benchPaint = null; window.benchReady = null;
+window.benchFormat = null; window.benchInstance = null;
 document.addEventListener('tamrelready', function() { window.benchReady = performance.now(); });
+(function() {
+  var Format = Intl.NumberFormat;
+  Intl.NumberFormat = function() {
+    var begun = performance.now();
+    var made = Reflect.construct(Format, arguments);
+    if (window.benchFormat === null)
+      window.benchFormat = [begun, performance.now()];
+    return made;
+  };
+  var instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function() {
+    return instantiate.apply(WebAssembly, arguments).then(function(made) {
+      window.benchInstance = performance.now();
+      return made;
+    });
+  };
+})();
 (function check() {
   var window_ = document.getElementById('Button1') || document.querySelector('input');
   if (window_ && window_.getClientRects().length) {
@@ -54,7 +75,8 @@ def measure(page, program):
             if time.monotonic() > deadline:
                 raise SystemExit(f"page_bench: {page} never painted its window")
             time.sleep(0.01)
-        return driver.execute_script("return [window.benchPaint, window.benchReady]")
+        return driver.execute_script("return [window.benchPaint, window.benchReady, "
+                                     "window.benchFormat, window.benchInstance]")
 
 
 def stand_in(page, folder):
@@ -97,6 +119,10 @@ def main():
     print(f"{'tamrel':10} ready for keys:       median {statistics.median(ready):6.1f} ms")
     ratios = [t / s for t, s in zip(paint["tamrel"], paint["stand-in"])]
     ready_ratios = [r / s for r, s in zip(ready, paint["stand-in"])]
+    formats = [start[2][1] - start[2][0] for start in results["tamrel"]]
+    starts = [start[1] - max(start[2][1], start[3]) for start in results["tamrel"]]
+    print(f"{'tamrel':10} first number format:  median {statistics.median(formats):6.1f} ms")
+    print(f"{'tamrel':10} program's start:      median {statistics.median(starts):6.1f} ms")
     print(f"paint / stand-in's paint: median {statistics.median(ratios):.2f} "
           f"(range {min(ratios):.2f}-{max(ratios):.2f}; goal at most 1.10)")
     print(f"ready / stand-in's paint: median {statistics.median(ready_ratios):.2f} "

@@ -2,7 +2,8 @@
 # The second build signed with a throwaway certificate made here (its key encrypted, the
 # password in a file): the program, the setup, the MSI, and the uninstaller the setup writes,
 # each with a signature that osslsigncode verifies against that certificate. Run on an X
-# server of its own (scripts/with-xvfb), after builds_are_identical.sh has compared the tree unsigned:
+# server of its own (scripts/with-xvfb), after builds_are_identical.sh has compared the tree
+# unsigned:
 #   signed_build.sh <wine-run> <second build> <version>
 set -eu
 wine_run=$1 build=$2 version=$3

@@ -84,10 +84,6 @@ void TForm::TabPressed(bool forward) {
         focus_.tab(forward);
 }
 
-void TForm::WindowActivated() {
-    focus_.takeBack();
-}
-
 void TForm::WindowClosed() {
     if (closed_)
         closed_();

@@ -47,9 +47,6 @@ public:
     // For backends: Tab (forward) or Shift+Tab was pressed in the window; the focus rules
     // choose where the focus goes.
     void TabPressed(bool forward);
-    // For backends: the window came back to the front; the active control takes its focus
-    // back, without OnEnter.
-    void WindowActivated();
     // For backends: the user closed the window.
     void WindowClosed();
     // For the application: what closing the window does (the main form's ends Run()).

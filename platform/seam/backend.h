@@ -19,14 +19,15 @@ class TPanel;
 // toolkit what the peers are told (platform/seam/peers.h) and reports what the user did, through
 // the layer's calls for backends:
 //   - every arrival of the keyboard focus at a control, with how it came:
-//     TWinControl::FocusArrived;
+//     TWinControl::FocusArrived; the window coming back to the front (from a box or another
+//     window) is the arrival, with FocusCause::Returning, at the control the toolkit gives
+//     the focus back to, as toolkits do (one that does not keep its focus across leaving,
+//     as a plain Win32 window, gives it back itself);
 //   - every character a key types in a field, before the field takes it: TLabeledEdit::KeyTyped;
 //   - every key pressed and released on a focused button: TButton::KeyDown, TButton::KeyUp
 //     (true: the layer took the key, and the toolkit must not handle it too); a mouse click
 //     on it: TButton::Click;
 //   - Tab and Shift+Tab in a form, instead of moving the focus itself: TForm::TabPressed;
-//   - the window coming back to the front (from a box or another window):
-//     TForm::WindowActivated;
 //   - the user closing the window: TForm::WindowClosed;
 //   - a menu item chosen or its shortcut typed: TMenuItem::Click; F1 in an open drop-down:
 //     ContextHelpInMenu.

@@ -310,10 +310,15 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     case WM_ACTIVATE:
-        // Coming back, the active control takes its focus back; no OnEnter runs for it.
-        if (LOWORD(wParam) != WA_INACTIVE) {
+        // A plain window does not keep its focus across being left, as a dialog does: the
+        // control that had it gets it back, and its WM_SETFOCUS reports the window's coming
+        // back (the layer runs no OnEnter for it).
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            focusWhenLeft_ = focused && IsChild(hwnd_, focused) ? focused : nullptr;
+        } else if (focusWhenLeft_ && IsWindow(focusWhenLeft_)) {
             const FocusCauseScope returning(FocusCause::Returning);
-            owner_.WindowActivated();
+            SetFocus(focusWhenLeft_);
         }
         return 0;
     case WM_HELP:

@@ -73,6 +73,7 @@ private:
     int left_ = CW_USEDEFAULT, top_ = CW_USEDEFAULT, clientWidth_ = 0, clientHeight_ = 0;
     // Where the layer placed the frame, in physical pixels; until then the designed place.
     std::optional<POINT> placed_;
+    HWND focusWhenLeft_ = nullptr; // the control that had the focus when the window was left
     HMENU bar_ = nullptr;
     std::vector<TMenuItem*> commands_;
     std::vector<ACCEL> accelerators_;

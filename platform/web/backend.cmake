@@ -24,7 +24,7 @@ function(tamrel_backend_program target)
     # dispatch and focus rules, std::function's calls, and the calls that catch exceptions
     # (invoke_*). The core never shows a box, and stays as it is.
     set(on_the_way_to_a_box
-        main ProgramMain* tamrel_* TForm1::Button* TForm1::LabeledEdit* TForm1::N*
+        main tamrel_* TForm1::Button* TForm1::LabeledEdit* TForm1::N*
         TForm1::FormCreate* TForm1::fieldHint* TForm1::filterKey* *Handler*operator*
         *TForm::* *TWinControl::SetFocus* *TWinControl::FocusArrived* *TButton::*
         *TLabeledEdit::KeyTyped* *TMenuItem::Click* *TApplication::* *FocusRules::* Dispatch*
@@ -49,6 +49,9 @@ function(tamrel_backend_program target)
         -sTOTAL_STACK=262144
         -sALLOW_MEMORY_GROWTH
         -Oz)
+    # A warning of the link fails it: a stale ASYNCIFY_ONLY pattern is one.
+    set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
+        ${TAMREL_BACKEND_DIR}/link_without_warnings.sh)
     # The window as the program makes it, written into the page.
     set(wasm $<TARGET_FILE_DIR:${target}>/${target}.wasm)
     set(window ${CMAKE_CURRENT_BINARY_DIR}/${target}_window.html)

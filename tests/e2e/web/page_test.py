@@ -194,6 +194,40 @@ class PageTest(PageCase):
         self.assertEqual(self.active(), "Button1")
         self.assertTrue(self.text("Label1").startswith("Введите в окошки"))
 
+    def test_every_way_from_the_window_to_a_box(self):
+        # Each page event that leads to a box, with the fields empty: a field's OnEnter (reached
+        # by a click, Tab or Enter) shows the field error, Calculate (reached by Space, Enter or
+        # a click) the input error. Nothing changes while the box is open, and its answer puts
+        # the focus where the handler says.
+        calculate = "Ахтунг ! Ашипка при вводе значений!"
+        to_calculate = lambda: self.chord(Keys.SHIFT, Keys.TAB)
+        ways = [
+            ("click into a field", None,
+             lambda: self.driver.find_element(By.ID, "LabeledEdit2").click(),
+             FIELD_ERROR, "LabeledEdit1"),
+            ("Tab", None, lambda: self.keys(Keys.TAB), FIELD_ERROR, "LabeledEdit1"),
+            ("Enter in a field", None, lambda: self.keys(Keys.ENTER), FIELD_ERROR, "LabeledEdit1"),
+            ("Space on Calculate", to_calculate, lambda: self.keys(" "), calculate, "Button1"),
+            ("Enter on Calculate", to_calculate, lambda: self.keys(Keys.ENTER), calculate,
+             "Button1"),
+            ("click on Calculate", None,
+             lambda: self.driver.find_element(By.ID, "Button1").click(), calculate, "Button1"),
+        ]
+        fields = """return Array.from({length: 8}, (_, n) =>
+                        document.getElementById('LabeledEdit' + (n + 1)).value)"""
+        for name, before, way, text, focus in ways:
+            with self.subTest(name):
+                self.setUp()
+                if before:
+                    before()
+                way()
+                self.assertEqual(self.boxes(), 1)
+                self.assertEqual(self.script(fields), [""] * 8)
+                self.assertTrue(self.close_box().startswith(text))
+                self.assertEqual(self.boxes(), 0)
+                self.assertEqual(self.active(), focus)
+                self.assertEqual(self.script(fields), [""] * 8)
+
     def test_tab_order_and_shift_tab(self):
         self.keys("6", "5", Keys.TAB)
         self.assertEqual(self.active(), "LabeledEdit2")

@@ -3,6 +3,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/labeled_edit.h"
 #include "platform/controls/main_menu.h"
+#include "platform/rules/typed_character.h"
 #include "platform/rules/utf8_text.h"
 
 #include <algorithm>
@@ -228,6 +229,11 @@ std::optional<FileLookup::Path> FakeFiles::absoluteEntry(const std::string& entr
 FakeEdit::FakeEdit(TLabeledEdit& owner, FakeNode& parent)
     : FakePeer(&parent, parent.window, &owner)
     , edit_(owner) {}
+
+void FakeEdit::pressed(const KeyStroke& key) {
+    if (const auto character = typedCharacter(key))
+        typed(*character);
+}
 
 void FakeEdit::typed(char32_t key) {
     const char32_t decided = edit_.KeyTyped(key);

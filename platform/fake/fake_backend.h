@@ -10,6 +10,7 @@
 #include "platform/controls/button.h"
 #include "platform/seam/backend.h"
 #include "platform/seam/font.h"
+#include "platform/seam/key_stroke.h"
 #include "platform/seam/screen.h"
 
 #include <functional>
@@ -187,9 +188,10 @@ class FakeEdit final : public FakePeer<EditPeer> {
 public:
     FakeEdit(TLabeledEdit& owner, FakeNode& parent);
 
-    // A key typed here: the layer decides first, then the field does its own part (Backspace,
-    // Ctrl+C, Ctrl+V, Ctrl+X) or inserts what it is given.
-    void typed(char32_t key);
+    // A key pressed here: what it types, by the layer's rule, goes to the layer first, then
+    // the field does its own part (Backspace, Ctrl+C, Ctrl+V, Ctrl+X) or inserts what it is
+    // given.
+    void pressed(const KeyStroke& key);
     // Shift+Insert and Ctrl+Insert type no character, so the layer does not see them.
     void paste();
     void copy() const;
@@ -205,6 +207,7 @@ public:
     void nameBy(LabelPeer&) override {}
 
 private:
+    void typed(char32_t key);
     void insert(std::u32string_view inserted);
     TLabeledEdit& edit_;
 };

@@ -1,8 +1,9 @@
 #include "platform/qt/qt_edit.h"
 
 #include "platform/controls/labeled_edit.h"
+#include "platform/qt/key_stroke.h"
 #include "platform/qt/text_copy_menu.h"
-#include "platform/qt/typed_character.h"
+#include "platform/rules/typed_character.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +32,7 @@ void QtEdit::editWithoutTyping(QKeyEvent& event) {
 }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {
-    const std::optional<char32_t> typed = typedCharacter(*event);
+    const std::optional<char32_t> typed = typedCharacter(keyStroke(*event));
     if (!typed) {
         editWithoutTyping(*event);
         return;

@@ -94,27 +94,20 @@ var TamrelDomLibrary = {
       var hex = function(part) { return ('0' + part.toString(16)).slice(-2); };
       return '#' + hex(color & 0xFF) + hex((color >>> 8) & 0xFF) + hex((color >>> 16) & 0xFF);
     },
-    // What a key types in a field, as the desktop's fields report it: printable text,
-    // Backspace 8, Enter 13, Escape 27, Ctrl with a letter its control character; nothing for
-    // navigation, other Ctrl combinations, and Alt or the system key (but AltGr) with any key.
+    // What a key types in a field, by the layer's rule (typed_character.h), given the key as
+    // the keyboard reports it: its virtual key (the letters' by their place, event.code), its
+    // character and modifiers. A browser on Windows reports AltGr as Ctrl and Alt held: with
+    // AltGr held, neither is reported.
     typed: function(event) {
-      var thirdLevel = event.getModifierState && event.getModifierState('AltGraph');
-      if (!thirdLevel && (event.altKey || event.metaKey))
-        return 0;
-      if (event.ctrlKey && !thirdLevel) {
-        var letter = /^Key([A-Z])$/.exec(event.code);
-        return letter ? letter[1].charCodeAt(0) - 64 : 0;
-      }
-      switch (event.key) {
-      case 'Enter': return 13;
-      case 'Backspace': return 8;
-      case 'Escape': return 27;
-      default: break;
-      }
-      if (!TamrelDom.character(event))
-        return 0;
-      var code = event.key.codePointAt(0);
-      return code < 0x20 || code === 0x7F ? 0 : code;
+      var altGr = event.getModifierState && event.getModifierState('AltGraph');
+      var letter = /^Key([A-Z])$/.exec(event.code);
+      var named = {Enter: 13, Backspace: 8, Escape: 27, Tab: 9, Delete: 46};
+      var key = letter ? letter[1].charCodeAt(0) : named[event.key] || 0;
+      var character = TamrelDom.character(event) ? event.key.codePointAt(0) : 0;
+      var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGr ? 2 : 0) |
+                      (event.altKey && !altGr ? 4 : 0) | (event.metaKey ? 8 : 0) |
+                      (altGr ? 16 : 0);
+      return _tamrel_typed_character(key, character, modifiers);
     },
     character: function(event) {
       return Array.from(event.key).length === 1;

@@ -3,6 +3,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/labeled_edit.h"
 #include "platform/controls/main_menu.h"
+#include "platform/rules/typed_character.h"
 
 #include <emscripten.h>
 
@@ -13,6 +14,12 @@ EMSCRIPTEN_KEEPALIVE void tamrel_focus_arrived(TWinControl* control, int cause) 
     control->FocusArrived(cause == 1   ? FocusCause::Mouse
                           : cause == 2 ? FocusCause::Returning
                                        : FocusCause::Keyboard);
+}
+
+// What the key types, 0 for nothing; modifiers as KeyStroke's.
+EMSCRIPTEN_KEEPALIVE unsigned tamrel_typed_character(int key, unsigned character,
+                                                     unsigned modifiers) {
+    return typedCharacter({key, static_cast<char32_t>(character), modifiers}).value_or(0);
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned tamrel_key_typed(TWinControl* field, unsigned typed) {

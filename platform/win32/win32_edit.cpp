@@ -41,6 +41,9 @@ LRESULT CALLBACK Win32Edit::procedure(HWND hwnd, UINT message, WPARAM wParam, LP
 LRESULT Win32Edit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto handled = focusMessage(*this, message, wParam, lParam, owner_))
         return *handled;
+    // Windows types the character itself (TranslateMessage's WM_CHAR, Ctrl with a letter as
+    // its control character, Alt's as WM_SYSCHAR, which no field sees): the layer's rule of
+    // what a key types is the system's here, and the backend hands the character on.
     if (message != WM_CHAR)
         return original(message, wParam, lParam);
     const auto typed = static_cast<TKeyChar>(wParam);

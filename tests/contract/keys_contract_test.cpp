@@ -79,6 +79,39 @@ TEST_F(Contract, ABackspaceTheHandlerKeepsDeletesAndOneItDiscardsDoesNot) {
     EXPECT_EQ(form->first->Text(), "1");
 }
 
+// The code of what a key types, as OnKeyPress sees it: control characters for Enter,
+// Backspace and Ctrl with a letter, nothing for Alt with one.
+struct CodingCase {
+    const char* name;
+    Key key;
+    unsigned modifiers;
+    std::vector<unsigned> seen;
+};
+
+class TypedCode : public Contract, public testing::WithParamInterface<CodingCase> {};
+
+TEST_P(TypedCode, IsWhatOnKeyPressSees) {
+    std::vector<unsigned> seen;
+    form->first->OnKeyPress = [&seen](TObject*, TKeyChar& key) {
+        seen.push_back(key);
+        key = 0;
+    };
+    driver->press(GetParam().key, GetParam().modifiers);
+    driver->settle();
+    EXPECT_EQ(seen, GetParam().seen);
+    EXPECT_EQ(form->events, Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TypedCode,
+                         testing::Values(CodingCase{"Enter", Key::Return, NoModifier, {13}},
+                                         CodingCase{"Backspace", Key::Backspace, NoModifier, {8}},
+                                         CodingCase{"Letter", Key::X, NoModifier, {'x'}},
+                                         CodingCase{"CtrlC", Key::C, Ctrl, {3}},
+                                         CodingCase{"CtrlV", Key::V, Ctrl, {22}},
+                                         CodingCase{"CtrlX", Key::X, Ctrl, {24}},
+                                         CodingCase{"AltX", Key::X, Alt, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ShortcutCase {
     const char* name;
     Key key;

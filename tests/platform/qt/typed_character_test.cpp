@@ -1,4 +1,5 @@
-#include "platform/qt/typed_character.h"
+#include "platform/qt/key_stroke.h"
+#include "platform/rules/typed_character.h"
 
 #include <QKeyEvent>
 
@@ -22,7 +23,7 @@ class TypedCharacter : public testing::TestWithParam<KeyCase> {};
 TEST_P(TypedCharacter, IsWhatTheKeyTypesForOnKeyPress) {
     const QKeyEvent event(QEvent::KeyPress, GetParam().key, GetParam().modifiers,
                           QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(typedCharacter(event), GetParam().typed);
+    EXPECT_EQ(typedCharacter(keyStroke(event)), GetParam().typed);
 }
 
 constexpr Qt::KeyboardModifiers none = Qt::NoModifier;

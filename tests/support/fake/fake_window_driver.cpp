@@ -41,28 +41,34 @@ ButtonKey buttonKeyOf(Key key) {
     }
 }
 
-// The character the key types in a field, none for a key that types nothing.
-std::optional<char32_t> typedBy(Key key, unsigned modifiers) {
-    if (modifiers & Alt)
-        return std::nullopt;
+// The key as the fake keyboard reports it, on a Latin layout.
+KeyStroke strokeOf(Key key, unsigned modifiers) {
     const int code = virtualKeys.at(key);
-    if (code >= 'A' && code <= 'Z') {
-        if (modifiers & Ctrl)
-            return static_cast<char32_t>(code - 'A' + 1);
-        return static_cast<char32_t>(modifiers & Shift ? code : code - 'A' + 'a');
-    }
-    switch (key) {
-    case Key::Return:
-        return U'\r';
-    case Key::Backspace:
-        return U'\b';
-    case Key::Space:
-        return U' ';
-    case Key::Minus:
-        return modifiers & Shift ? U'_' : U'-';
-    default:
-        return std::nullopt;
-    }
+    char32_t character = 0;
+    if (code >= 'A' && code <= 'Z')
+        character = static_cast<char32_t>(modifiers & Shift ? code : code - 'A' + 'a');
+    else if (key == Key::Return)
+        character = U'\r';
+    else if (key == Key::Backspace)
+        character = U'\b';
+    else if (key == Key::Space)
+        character = U' ';
+    else if (key == Key::Minus)
+        character = modifiers & Shift ? U'_' : U'-';
+    unsigned held = 0;
+    if (modifiers & Shift)
+        held |= KeyStroke::Shift;
+    if (modifiers & Ctrl)
+        held |= KeyStroke::Ctrl;
+    if (modifiers & Alt)
+        held |= KeyStroke::Alt;
+    return {code, character, held};
+}
+
+// A character typed as text comes with the key that types it where a rule names that key.
+KeyStroke strokeOf(char32_t character) {
+    const int code = character == U'\r' ? 13 : character == U'\b' ? 8 : 0;
+    return {code, character, 0};
 }
 
 class FakeWindowDriver final : public WindowDriver {
@@ -91,8 +97,8 @@ public:
                 edit->paste();
             else if (key == Key::Insert && (modifiers & Ctrl))
                 edit->copy();
-            else if (const auto typed = typedBy(key, modifiers))
-                edit->typed(*typed);
+            else
+                edit->pressed(strokeOf(key, modifiers));
         }
     }
 
@@ -115,7 +121,7 @@ public:
             FakeNode* focused = window_.focused;
             ASSERT_NE(focused, nullptr) << "no control has the keyboard focus";
             if (FakeEdit* edit = dynamic_cast<FakeEdit*>(focused)) {
-                edit->typed(c);
+                edit->pressed(strokeOf(c));
             } else if (FakeButton* button = dynamic_cast<FakeButton*>(focused);
                        button && c == U' ') {
                 button->keyDown(ButtonKey::Space, false);

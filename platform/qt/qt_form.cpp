@@ -128,7 +128,7 @@ std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::strin
         QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));
 }
 
-// The program's icon resource, attached by the backend's build (program.cmake).
+// The program's icon resource, attached by the backend's build (backend.cmake).
 void QtForm::useProgramIconOnceShown() {
     setIconOnceShown(*this, ":/tamrel.png");
 }

@@ -13,17 +13,19 @@ class TLabel;
 class TLabeledEdit;
 class TPanel;
 
-// Everything a backend (platform/qt, platform/win32, ...) provides. The layer keeps every rule
-// (focus and OnEnter, Tab order, the button's keys, dispatch of exceptions, message boxes,
-// placement, file lookup, the decimal separator's fallback); a backend carries out on its
-// toolkit what the peers are told (platform/seam/peers.h) and reports what the user did, through
-// the layer's calls for backends:
+// Everything a backend (platform/qt, platform/win32, ...) provides. The layer keeps the rules
+// (focus and OnEnter, Tab order, the button's keys, what a key types, dispatch of exceptions,
+// message boxes, placement, the bare-name rules, the decimal separator's fallback); a
+// backend carries out on its toolkit what the peers are told (platform/seam/peers.h) and
+// reports what the user did, through the layer's calls for backends:
 //   - every arrival of the keyboard focus at a control, with how it came:
 //     TWinControl::FocusArrived; the window coming back to the front (from a box or another
 //     window) is the arrival, with FocusCause::Returning, at the control the toolkit gives
 //     the focus back to, as toolkits do (one that does not keep its focus across leaving,
 //     as a plain Win32 window, gives it back itself);
-//   - every character a key types in a field, before the field takes it: TLabeledEdit::KeyTyped;
+//   - every key pressed in a field, before the field takes it: what it types, by the layer's
+//     typedCharacter (platform/rules/typed_character.h) of the key as the keyboard reports it
+//     (platform/seam/key_stroke.h), to TLabeledEdit::KeyTyped;
 //   - every key pressed and released on a focused button: TButton::KeyDown, TButton::KeyUp
 //     (true: the layer took the key, and the toolkit must not handle it too); a mouse click
 //     on it: TButton::Click;

@@ -66,7 +66,9 @@ var TamrelDomLibrary = {
       stringToUTF8(text, pointer, size);
       return pointer;
     },
-    // Runs `call` in the program unless it is busy; says whether it ran, and its result.
+    // Runs `call` in the program unless it is busy; says whether it ran, and its result. The
+    // page's own rule, not a copy of the layer's modal one: Asyncify keeps one suspended call,
+    // and a second that reached a box while the first waits for its answer would overwrite it.
     enter: function(call) {
       if (TamrelDom.busy)
         return {ran: false};

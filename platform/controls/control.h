@@ -92,7 +92,7 @@ public:
     // control is hidden or disabled.
     void SetFocus();
 
-    // For backends: the focus arrived at this control.
+    // The focus arrived at this control (ControlEvents::FocusArrived of its peer's events).
     void FocusArrived(FocusCause cause);
     // For the focus rules: what the control does before OnEnter when the focus arrives
     // other than by a click.

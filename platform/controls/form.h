@@ -16,7 +16,7 @@
 
 // A top-level window with a menu bar and a client area, and the focus rules of its
 // controls.
-class TForm : public TObject, public ModalOwner {
+class TForm : public TObject, public ModalOwner, public FormEvents {
 public:
     TForm();
     ~TForm() override;
@@ -44,11 +44,9 @@ public:
     // Takes the window and its active control's focus back after a modal box.
     void Reactivate();
 
-    // For backends: Tab (forward) or Shift+Tab was pressed in the window; the focus rules
-    // choose where the focus goes.
-    void TabPressed(bool forward);
-    // For backends: the user closed the window.
-    void WindowClosed();
+    // The focus rules choose where Tab (forward) or Shift+Tab goes.
+    void TabPressed(bool forward) override;
+    void WindowClosed() override;
     // For the application: what closing the window does (the main form's ends Run()).
     void WhenClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 

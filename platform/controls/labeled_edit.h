@@ -14,7 +14,7 @@ using TKeyChar = char32_t;
 using TKeyPressEvent = std::function<void(TObject* Sender, TKeyChar& Key)>;
 
 // A one-line text box with its caption label, which follows the box.
-class TLabeledEdit : public TWinControl {
+class TLabeledEdit : public TWinControl, public EditEvents {
 public:
     explicit TLabeledEdit(TControl* parent);
 
@@ -27,12 +27,11 @@ public:
     void SetLabelPlacement(TLabelPosition position, int spacing);
     void SetBounds(int left, int top, int width, int height) override;
 
-    // For backends: a key typed `typed` (its character, as OnKeyPress sees it). Returns what the
-    // field is to take instead: `typed` itself for its own handling, another character to
-    // insert, or 0 for nothing. A handler that fails discards the key, and so does an open
-    // modal box.
+    // OnKeyPress decides what the field takes of a typed key. A handler that fails discards the
+    // key, and so does an open modal box.
     //   no OnKeyPress: 'a' -> 'a';   OnKeyPress setting Key = 0: '5' -> 0
-    TKeyChar KeyTyped(TKeyChar typed);
+    TKeyChar KeyTyped(TKeyChar typed) override;
+    void FocusArrived(FocusCause cause) override { TWinControl::FocusArrived(cause); }
     void EnteredByKeyboard() override;
 
     EditPeer& peer() const { return static_cast<EditPeer&>(TControl::peer()); }

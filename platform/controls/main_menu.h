@@ -13,15 +13,15 @@ class TMainMenu;
 
 // One item of the menu. Its shortcut runs OnClick, like choosing it; an item with a
 // drop-down has no command, but its shortcut is still taken from the keyboard.
-class TMenuItem : public TObject {
+class TMenuItem : public TObject, public MenuItemEvents {
 public:
     TNotifyEvent OnClick;
 
     // Adds an item to this item's drop-down, its shortcut shown at the right edge.
     TMenuItem* Add(std::string_view caption, TShortCut shortCut = 0);
     void SetHint(std::string_view hint);
-    // Runs OnClick, as choosing the item does; for backends.
-    void Click();
+    // Runs OnClick, as choosing the item does.
+    void Click() override;
 
     MenuItemPeer& peer() const { return *peer_; }
 
@@ -50,6 +50,5 @@ private:
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 
-// For backends: F1 was pressed while a drop-down of the menu was open. Asks the help viewer
-// for help context 0 of the application's help file.
-void ContextHelpInMenu();
+// ContextHelpInMenu (platform/seam/events.h) asks the help viewer for help context 0 of the
+// application's help file.

@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-FakeNode::FakeNode(FakeNode* parent, FakeWindow& window, TWinControl* owner)
+FakeNode::FakeNode(FakeNode* parent, FakeWindow& window, ControlEvents* owner)
     : window(window)
     , parent(parent)
     , owner(owner) {
@@ -96,7 +96,7 @@ void FakeNode::dropIt() {
         window.focused = nullptr;
 }
 
-FakeWindow::FakeWindow(TForm& form)
+FakeWindow::FakeWindow(FormEvents& form)
     : form(form) {
     fakeBackend().windows.push_back(this);
 }
@@ -156,8 +156,8 @@ void FakeWindow::setClientSize(int width, int height) {
     clientHeight = height;
 }
 
-std::unique_ptr<MenuItemPeer> FakeWindow::addMenuBarItem(TMenuItem& item, std::string_view text,
-                                                         TShortCut shortCut) {
+std::unique_ptr<MenuItemPeer>
+FakeWindow::addMenuBarItem(MenuItemEvents& item, std::string_view text, TShortCut shortCut) {
     return std::make_unique<FakeMenuItem>(*this, item, text, shortCut);
 }
 
@@ -188,7 +188,7 @@ void FakeWindow::activate() {
         comeBack();
 }
 
-FakeMenuItem::FakeMenuItem(FakeWindow& window, TMenuItem& item, std::string_view caption,
+FakeMenuItem::FakeMenuItem(FakeWindow& window, MenuItemEvents& item, std::string_view caption,
                            TShortCut shortCut)
     : window(window)
     , item(item)
@@ -201,7 +201,7 @@ FakeMenuItem::~FakeMenuItem() {
     std::erase(window.menuItems, this);
 }
 
-std::unique_ptr<MenuItemPeer> FakeMenuItem::add(TMenuItem& child, std::string_view text,
+std::unique_ptr<MenuItemPeer> FakeMenuItem::add(MenuItemEvents& child, std::string_view text,
                                                 TShortCut key) {
     return std::make_unique<FakeMenuItem>(window, child, text, key);
 }
@@ -226,7 +226,7 @@ std::optional<FileLookup::Path> FakeFiles::absoluteEntry(const std::string& entr
     return entry;
 }
 
-FakeEdit::FakeEdit(TLabeledEdit& owner, FakeNode& parent)
+FakeEdit::FakeEdit(EditEvents& owner, FakeNode& parent)
     : FakePeer(&parent, parent.window, &owner)
     , edit_(owner) {}
 
@@ -308,7 +308,7 @@ void FakeEdit::insert(std::u32string_view inserted) {
     selectionStart = selectionEnd = selectionStart + inserted.size();
 }
 
-FakeButton::FakeButton(TButton& owner, FakeNode& parent)
+FakeButton::FakeButton(ButtonEvents& owner, FakeNode& parent)
     : FakePeer(&parent, parent.window, &owner)
     , button_(owner) {}
 
@@ -331,7 +331,7 @@ std::unique_ptr<ApplicationPeer> FakeBackend::makeApplication() {
     return std::make_unique<FakeApplication>();
 }
 
-std::unique_ptr<FormPeer> FakeBackend::makeForm(TForm& form) {
+std::unique_ptr<FormPeer> FakeBackend::makeForm(FormEvents& form) {
     return std::make_unique<FakeWindow>(form);
 }
 
@@ -345,11 +345,11 @@ std::unique_ptr<LabelPeer> FakeBackend::makeLabel(TLabel&, ControlPeer& parent) 
     return std::make_unique<FakeLabel>(&node, node.window, nullptr);
 }
 
-std::unique_ptr<EditPeer> FakeBackend::makeEdit(TLabeledEdit& edit, ControlPeer& parent) {
+std::unique_ptr<EditPeer> FakeBackend::makeEdit(EditEvents& edit, ControlPeer& parent) {
     return std::make_unique<FakeEdit>(edit, nodeOf(parent));
 }
 
-std::unique_ptr<ButtonPeer> FakeBackend::makeButton(TButton& button, ControlPeer& parent) {
+std::unique_ptr<ButtonPeer> FakeBackend::makeButton(ButtonEvents& button, ControlPeer& parent) {
     return std::make_unique<FakeButton>(button, nodeOf(parent));
 }
 

@@ -22,19 +22,20 @@
 #include <vector>
 
 class FakeWindow;
-class TWinControl;
+class TForm;
+class TMenuItem;
 
 // What every fake control is besides its peer.
 class FakeNode {
 public:
-    FakeNode(FakeNode* parent, FakeWindow& window, TWinControl* owner);
+    FakeNode(FakeNode* parent, FakeWindow& window, ControlEvents* owner);
     virtual ~FakeNode();
     FakeNode(const FakeNode&) = delete;
     FakeNode& operator=(const FakeNode&) = delete;
 
     FakeWindow& window;
     FakeNode* const parent;
-    TWinControl* const owner; // the control the focus is reported to; none for labels, panels
+    ControlEvents* const owner; // the control the focus is reported to; none for labels, panels
     std::string name;
     bool shown = true;
     bool enabled = true;
@@ -54,10 +55,10 @@ class FakeMenuItem;
 // The fake top-level window.
 class FakeWindow final : public FormPeer {
 public:
-    explicit FakeWindow(TForm& form);
+    explicit FakeWindow(FormEvents& form);
     ~FakeWindow() override;
 
-    TForm& form;
+    FormEvents& form;
     std::string caption;
     int designedLeft = 0, designedTop = 0, clientWidth = 0, clientHeight = 0;
     std::optional<ScreenPoint> frameAt; // where the layer moved the frame
@@ -87,7 +88,7 @@ public:
     void setBorderIcons(int) override {}
     void setFaceColor(TColor) override {}
     void useFont(const TFont&) override {}
-    std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> addMenuBarItem(MenuItemEvents& item, std::string_view caption,
                                                  TShortCut shortCut) override;
     std::optional<ScreenRectangle> designedFrame() override;
     std::vector<ScreenArea> screens() override;
@@ -104,15 +105,16 @@ private:
 
 class FakeMenuItem final : public MenuItemPeer {
 public:
-    FakeMenuItem(FakeWindow& window, TMenuItem& item, std::string_view caption, TShortCut shortCut);
+    FakeMenuItem(FakeWindow& window, MenuItemEvents& item, std::string_view caption,
+                 TShortCut shortCut);
     ~FakeMenuItem() override;
 
-    std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> add(MenuItemEvents& item, std::string_view caption,
                                       TShortCut shortCut) override;
     void setHint(std::string_view text) override { hint = text; }
 
     FakeWindow& window;
-    TMenuItem& item;
+    MenuItemEvents& item;
     std::string caption;
     TShortCut shortCut;
     std::string hint;
@@ -136,11 +138,11 @@ public:
 class FakeBackend final : public Backend {
 public:
     std::unique_ptr<ApplicationPeer> makeApplication() override;
-    std::unique_ptr<FormPeer> makeForm(TForm& form) override;
+    std::unique_ptr<FormPeer> makeForm(FormEvents& form) override;
     std::unique_ptr<PanelPeer> makePanel(TPanel& panel, ControlPeer& parent) override;
     std::unique_ptr<LabelPeer> makeLabel(TLabel& label, ControlPeer& parent) override;
-    std::unique_ptr<EditPeer> makeEdit(TLabeledEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ButtonPeer> makeButton(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<EditPeer> makeEdit(EditEvents& edit, ControlPeer& parent) override;
+    std::unique_ptr<ButtonPeer> makeButton(ButtonEvents& button, ControlPeer& parent) override;
     std::unique_ptr<Desktop> makeDesktop() override;
     std::string regionalDecimalSeparator() const override { return decimalSeparator; }
     ProcessFolders processFolders() const override { return folders; }
@@ -186,7 +188,7 @@ public:
 
 class FakeEdit final : public FakePeer<EditPeer> {
 public:
-    FakeEdit(TLabeledEdit& owner, FakeNode& parent);
+    FakeEdit(EditEvents& owner, FakeNode& parent);
 
     // A key pressed here: what it types, by the layer's rule, goes to the layer first, then
     // the field does its own part (Backspace, Ctrl+C, Ctrl+V, Ctrl+X) or inserts what it is
@@ -209,12 +211,12 @@ public:
 private:
     void typed(char32_t key);
     void insert(std::u32string_view inserted);
-    TLabeledEdit& edit_;
+    EditEvents& edit_;
 };
 
 class FakeButton final : public FakePeer<ButtonPeer> {
 public:
-    FakeButton(TButton& owner, FakeNode& parent);
+    FakeButton(ButtonEvents& owner, FakeNode& parent);
 
     void keyDown(ButtonKey key, bool repeated);
     void keyUp(ButtonKey key);
@@ -226,7 +228,7 @@ public:
     void useCursor(TCursor) override {}
 
 private:
-    TButton& button_;
+    ButtonEvents& button_;
 };
 
 class FakeLabel final : public FakePeer<LabelPeer> {

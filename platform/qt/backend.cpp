@@ -23,7 +23,7 @@ public:
     std::unique_ptr<ApplicationPeer> makeApplication() override {
         return std::make_unique<QtApplication>();
     }
-    std::unique_ptr<FormPeer> makeForm(TForm& form) override {
+    std::unique_ptr<FormPeer> makeForm(FormEvents& form) override {
         return std::make_unique<QtForm>(form);
     }
     std::unique_ptr<PanelPeer> makePanel(TPanel&, ControlPeer& parent) override {
@@ -32,10 +32,10 @@ public:
     std::unique_ptr<LabelPeer> makeLabel(TLabel&, ControlPeer& parent) override {
         return std::make_unique<QtLabel>(parent);
     }
-    std::unique_ptr<EditPeer> makeEdit(TLabeledEdit& edit, ControlPeer& parent) override {
+    std::unique_ptr<EditPeer> makeEdit(EditEvents& edit, ControlPeer& parent) override {
         return std::make_unique<QtEdit>(edit, parent);
     }
-    std::unique_ptr<ButtonPeer> makeButton(TButton& button, ControlPeer& parent) override {
+    std::unique_ptr<ButtonPeer> makeButton(ButtonEvents& button, ControlPeer& parent) override {
         return std::make_unique<QtButton>(button, parent);
     }
     std::unique_ptr<Desktop> makeDesktop() override { return std::make_unique<RealDesktop>(); }

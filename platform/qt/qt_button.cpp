@@ -19,7 +19,7 @@ ButtonKey buttonKey(const QKeyEvent& event) {
 }
 } // namespace
 
-QtButton::QtButton(TButton& owner, ControlPeer& parent)
+QtButton::QtButton(ButtonEvents& owner, ControlPeer& parent)
     : WidgetPeer(parent, QPalette::ButtonText)
     , owner_(owner) {
     setAutoDefault(false);

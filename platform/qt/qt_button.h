@@ -10,7 +10,7 @@ class TButton;
 // Return), never on the release of a key pressed elsewhere.
 class QtButton final : public WidgetPeer<QPushButton, ButtonPeer> {
 public:
-    QtButton(TButton& owner, ControlPeer& parent);
+    QtButton(ButtonEvents& owner, ControlPeer& parent);
     void setUtf8Caption(std::string_view caption) override { setText(toQString(caption)); }
     void useCursor(TCursor cursor) override;
 
@@ -20,5 +20,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    TButton& owner_;
+    ButtonEvents& owner_;
 };

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-QtEdit::QtEdit(TLabeledEdit& owner, ControlPeer& parent)
+QtEdit::QtEdit(EditEvents& owner, ControlPeer& parent)
     : WidgetPeer(parent, QPalette::Text)
     , owner_(owner) {}
 

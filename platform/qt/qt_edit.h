@@ -9,7 +9,7 @@ class TLabeledEdit;
 // The box of a labelled field: typed characters go through the field's OnKeyPress.
 class QtEdit final : public WidgetPeer<QLineEdit, EditPeer> {
 public:
-    QtEdit(TLabeledEdit& owner, ControlPeer& parent);
+    QtEdit(EditEvents& owner, ControlPeer& parent);
     std::string utf8Text() const override { return toUtf8(text()); }
     void setUtf8Text(std::string_view text) override { setText(toQString(text)); }
     void selectWhole() override { selectAll(); }
@@ -22,5 +22,5 @@ protected:
 private:
     void editWithoutTyping(QKeyEvent& event);
 
-    TLabeledEdit& owner_;
+    EditEvents& owner_;
 };

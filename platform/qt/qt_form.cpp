@@ -30,7 +30,7 @@ QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
 }
 } // namespace
 
-QtForm::QtForm(TForm& owner)
+QtForm::QtForm(FormEvents& owner)
     : owner_(owner) {
     [[maybe_unused]] static const bool announced =
         (QAccessible::installFactory(accessibleForm), true);
@@ -122,7 +122,7 @@ void QtForm::focusNoControl() {
         focused->clearFocus();
 }
 
-std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
+std::unique_ptr<MenuItemPeer> QtForm::addMenuBarItem(MenuItemEvents& item, std::string_view caption,
                                                      TShortCut shortCut) {
     return std::make_unique<QtMenuItem>(
         QtMenuItem::barItem(*this, *menuBar(), item, caption, shortCut));

@@ -13,7 +13,7 @@ class TForm;
 // window.
 class QtForm final : public QWidget, public FormPeer {
 public:
-    explicit QtForm(TForm& owner);
+    explicit QtForm(FormEvents& owner);
 
     // The menu bar, made when first asked for.
     QMenuBar* menuBar();
@@ -29,7 +29,7 @@ public:
     // is first shown, so that a control given its own font right after it was made never lays
     // out its text in this one (which would load a face nothing draws).
     void useFont(const TFont& font) override;
-    std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> addMenuBarItem(MenuItemEvents& item, std::string_view caption,
                                                  TShortCut shortCut) override;
     std::optional<ScreenRectangle> designedFrame() override;
     std::vector<ScreenArea> screens() override;
@@ -47,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TForm& owner_;
+    FormEvents& owner_;
     QPoint designedPosition_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

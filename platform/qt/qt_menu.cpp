@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-QtMenuItem QtMenuItem::barItem(QWidget& form, QMenuBar& bar, TMenuItem& item,
+QtMenuItem QtMenuItem::barItem(QWidget& form, QMenuBar& bar, MenuItemEvents& item,
                                std::string_view caption, TShortCut shortCut) {
     QMenu* dropDown = bar.addMenu(toQString(caption));
     dropDown->installEventFilter(new ContextHelpInDropDown(dropDown));
@@ -47,7 +47,7 @@ QtMenuItem QtMenuItem::barItem(QWidget& form, QMenuBar& bar, TMenuItem& item,
     return QtMenuItem(dropDown->menuAction(), dropDown);
 }
 
-std::unique_ptr<MenuItemPeer> QtMenuItem::add(TMenuItem& item, std::string_view caption,
+std::unique_ptr<MenuItemPeer> QtMenuItem::add(MenuItemEvents& item, std::string_view caption,
                                               TShortCut shortCut) {
     QAction* action = dropDown_->addAction(toQString(caption));
     action->setShortcut(toKeySequence(shortCut));

@@ -12,10 +12,10 @@ class QWidget;
 class QtMenuItem final : public MenuItemPeer {
 public:
     // F1 in its drop-down asks for context help instead of running the help command.
-    static QtMenuItem barItem(QWidget& form, QMenuBar& bar, TMenuItem& item,
+    static QtMenuItem barItem(QWidget& form, QMenuBar& bar, MenuItemEvents& item,
                               std::string_view caption, TShortCut shortCut);
 
-    std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> add(MenuItemEvents& item, std::string_view caption,
                                       TShortCut shortCut) override;
     void setHint(std::string_view hint) override;
 

@@ -7,32 +7,20 @@
 #include <memory>
 #include <string>
 
-class TButton;
-class TForm;
 class TLabel;
-class TLabeledEdit;
 class TPanel;
 
 // Everything a backend (platform/qt, platform/win32, ...) provides. The layer keeps the rules
 // (focus and OnEnter, Tab order, the button's keys, what a key types, dispatch of exceptions,
 // message boxes, placement, the bare-name rules, the decimal separator's fallback); a
 // backend carries out on its toolkit what the peers are told (platform/seam/peers.h) and
-// reports what the user did, through the layer's calls for backends:
-//   - every arrival of the keyboard focus at a control, with how it came:
-//     TWinControl::FocusArrived; the window coming back to the front (from a box or another
-//     window) is the arrival, with FocusCause::Returning, at the control the toolkit gives
-//     the focus back to, as toolkits do (one that does not keep its focus across leaving,
-//     as a plain Win32 window, gives it back itself);
-//   - every key pressed in a field, before the field takes it: what it types, by the layer's
-//     typedCharacter (platform/rules/typed_character.h) of the key as the keyboard reports it
-//     (platform/seam/key_stroke.h), to TLabeledEdit::KeyTyped;
-//   - every key pressed and released on a focused button: TButton::KeyDown, TButton::KeyUp
-//     (true: the layer took the key, and the toolkit must not handle it too); a mouse click
-//     on it: TButton::Click;
-//   - Tab and Shift+Tab in a form, instead of moving the focus itself: TForm::TabPressed;
-//   - the user closing the window: TForm::WindowClosed;
-//   - a menu item chosen or its shortcut typed: TMenuItem::Click; F1 in an open drop-down:
-//     ContextHelpInMenu.
+// reports what the user did, as facts, through the events each peer is made with
+// (platform/seam/events.h): the focus arriving and how (the window's coming back is the
+// arrival, with FocusCause::Returning, at the control the toolkit gives the focus back to; a
+// toolkit that does not keep its focus across leaving, as a plain Win32 window, gives it back
+// itself), what a key types in a field (by the layer's typedCharacter of the key as the
+// keyboard reports it, platform/seam/key_stroke.h), a button's keys and click, Tab, the window
+// closed, a menu item chosen, F1 in an open drop-down.
 // Each backend's entry point (main, wmain, the page's start) installs it with useBackend before
 // anything else of the layer is made, then calls ProgramMain (platform/seam/program.h); its test
 // main installs it the same way. Its folder also brings its build (backend.cmake: toolkit,
@@ -42,14 +30,14 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The peers, each reporting to the layer object it is made for; a child is placed inside
-    // `parent`.
+    // The peers, each reporting through the events it is made with (platform/seam/events.h);
+    // a child is placed inside `parent`. Labels and panels report nothing.
     virtual std::unique_ptr<ApplicationPeer> makeApplication() = 0;
-    virtual std::unique_ptr<FormPeer> makeForm(TForm& form) = 0;
+    virtual std::unique_ptr<FormPeer> makeForm(FormEvents& form) = 0;
     virtual std::unique_ptr<PanelPeer> makePanel(TPanel& panel, ControlPeer& parent) = 0;
     virtual std::unique_ptr<LabelPeer> makeLabel(TLabel& label, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<EditPeer> makeEdit(TLabeledEdit& edit, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<ButtonPeer> makeButton(TButton& button, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<EditPeer> makeEdit(EditEvents& edit, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<ButtonPeer> makeButton(ButtonEvents& button, ControlPeer& parent) = 0;
 
     // The desktop around the program (boxes, sound, opening files, help), used until a test
     // installs a recorder.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/seam/colors.h"
+#include "platform/seam/events.h"
 #include "platform/seam/font.h"
 #include "platform/seam/screen.h"
 #include "platform/seam/settings.h"
@@ -14,11 +15,7 @@
 
 // What a backend does for the layer. The layer's classes keep the rules and hold one peer
 // each; a peer carries out what it is told on its toolkit's window and reports back what
-// the user did, through the public methods of its owner meant for backends.
-
-// How the keyboard focus reached a control, as the backend saw it: by Tab, Enter or a
-// handler's call; by a mouse click; or because its window came back to the front.
-enum class FocusCause { Keyboard, Mouse, Returning };
+// the user did, through the interface it was made with (platform/seam/events.h).
 
 class ControlPeer {
 public:
@@ -35,7 +32,7 @@ public:
     // The designer's name ("Label1"), by which tools outside find the control.
     virtual void setName(std::string_view name) = 0;
     // Gives it the keyboard focus, or takes the focus from it to nobody. Only the focus rules
-    // call these; the arrival of the focus is reported (TWinControl::FocusArrived) whatever
+    // call these; the arrival of the focus is reported (ControlEvents::FocusArrived) whatever
     // brought it.
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
@@ -69,14 +66,12 @@ public:
     virtual void useCursor(TCursor cursor) = 0;
 };
 
-class TMenuItem;
-
 class MenuItemPeer {
 public:
     virtual ~MenuItemPeer() = default;
-    // Adds `item` to this item's drop-down, its shortcut shown at the right edge; choosing
-    // it or its shortcut runs item.Click().
-    virtual std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
+    // Adds an item to this item's drop-down, its shortcut shown at the right edge; choosing
+    // it or its shortcut is reported to `item`.
+    virtual std::unique_ptr<MenuItemPeer> add(MenuItemEvents& item, std::string_view caption,
                                               TShortCut shortCut) = 0;
     virtual void setHint(std::string_view hint) = 0;
 };
@@ -95,10 +90,10 @@ public:
     virtual void setBorderIcons(int borderIcons) = 0;
     virtual void setFaceColor(TColor color) = 0;
     virtual void useFont(const TFont& font) = 0;
-    // A bar item with its (empty) drop-down. Its shortcut is taken from the keyboard and runs
-    // item.Click().
-    virtual std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
-                                                         TShortCut shortCut) = 0;
+    // A bar item with its (empty) drop-down. Its shortcut is taken from the keyboard and
+    // reported to `item`.
+    virtual std::unique_ptr<MenuItemPeer>
+    addMenuBarItem(MenuItemEvents& item, std::string_view caption, TShortCut shortCut) = 0;
     // The whole frame (title bar and borders included) as it stands at the designed place, in
     // the units of screens(); nullopt where the system places the window itself.
     virtual std::optional<ScreenRectangle> designedFrame() = 0;
@@ -107,7 +102,7 @@ public:
     virtual void moveFrameTo(ScreenPoint topLeft) = 0;
     virtual void showWindow() = 0;
     // Closes the window as the user's closing does, which the backend reports
-    // (TForm::WindowClosed).
+    // (FormEvents::WindowClosed).
     virtual void closeWindow() = 0;
     // The program's own icon (the backend's resource), set once the window is on the screen.
     virtual void useProgramIconOnceShown() = 0;

@@ -26,7 +26,7 @@ function(tamrel_backend_program target)
     set(on_the_way_to_a_box
         main tamrel_* TForm1::Button* TForm1::LabeledEdit* TForm1::N*
         TForm1::FormCreate* TForm1::fieldHint* TForm1::filterKey* *Handler*operator*
-        *TForm::* *TWinControl::SetFocus* *TWinControl::FocusArrived* *TButton::*
+        *TForm::* *TWinControl::SetFocus* *TButton::*
         *TLabeledEdit::KeyTyped* *TMenuItem::Click* *TApplication::* *FocusRules::* Dispatch*
         ShowMessage* showModalMessage* *DomFocusable* *WebDesktop::*
         *mgfn-shared*TForm1::*

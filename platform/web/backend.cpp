@@ -14,7 +14,7 @@ public:
     std::unique_ptr<ApplicationPeer> makeApplication() override {
         return std::make_unique<WebApplication>();
     }
-    std::unique_ptr<FormPeer> makeForm(TForm& form) override {
+    std::unique_ptr<FormPeer> makeForm(FormEvents& form) override {
         return std::make_unique<WebForm>(form);
     }
     std::unique_ptr<PanelPeer> makePanel(TPanel&, ControlPeer& parent) override {
@@ -23,10 +23,10 @@ public:
     std::unique_ptr<LabelPeer> makeLabel(TLabel&, ControlPeer& parent) override {
         return std::make_unique<WebLabel>(parent);
     }
-    std::unique_ptr<EditPeer> makeEdit(TLabeledEdit& edit, ControlPeer& parent) override {
+    std::unique_ptr<EditPeer> makeEdit(EditEvents& edit, ControlPeer& parent) override {
         return std::make_unique<WebEdit>(edit, parent);
     }
-    std::unique_ptr<ButtonPeer> makeButton(TButton& button, ControlPeer& parent) override {
+    std::unique_ptr<ButtonPeer> makeButton(ButtonEvents& button, ControlPeer& parent) override {
         return std::make_unique<WebButton>(button, parent);
     }
     std::unique_ptr<Desktop> makeDesktop() override { return makeWebDesktop(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/controls/control.h"
 #include "platform/seam/font.h"
 #include "platform/seam/peers.h"
 #include "platform/web/dom.h"
@@ -51,7 +50,7 @@ public:
 // the program moves is reported here, since the program is busy when the page sees it.
 template <class Peer> class DomFocusable : public DomControl<Peer> {
 public:
-    DomFocusable(int handle, TWinControl& owner)
+    DomFocusable(int handle, ControlEvents& owner)
         : DomControl<Peer>(handle)
         , owner_(owner) {}
 
@@ -62,5 +61,5 @@ public:
     void dropFocus() override { tamrel_dom_drop_focus(this->handle_); }
 
 private:
-    TWinControl& owner_;
+    ControlEvents& owner_;
 };

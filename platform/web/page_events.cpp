@@ -1,16 +1,14 @@
-// What the page reports of the user's doing, each call straight to the layer.
-#include "platform/controls/button.h"
-#include "platform/controls/form.h"
-#include "platform/controls/labeled_edit.h"
-#include "platform/controls/main_menu.h"
+// What the page reports of the user's doing, each call straight to the events of the peer the
+// element was made for. A control's element carries its ControlEvents.
 #include "platform/rules/typed_character.h"
+#include "platform/seam/events.h"
 
 #include <emscripten.h>
 
 extern "C" {
 
 // cause: 0 keyboard, 1 mouse, 2 the page came back to the front.
-EMSCRIPTEN_KEEPALIVE void tamrel_focus_arrived(TWinControl* control, int cause) {
+EMSCRIPTEN_KEEPALIVE void tamrel_focus_arrived(ControlEvents* control, int cause) {
     control->FocusArrived(cause == 1   ? FocusCause::Mouse
                           : cause == 2 ? FocusCause::Returning
                                        : FocusCause::Keyboard);
@@ -22,28 +20,28 @@ EMSCRIPTEN_KEEPALIVE unsigned tamrel_typed_character(int key, unsigned character
     return typedCharacter({key, static_cast<char32_t>(character), modifiers}).value_or(0);
 }
 
-EMSCRIPTEN_KEEPALIVE unsigned tamrel_key_typed(TWinControl* field, unsigned typed) {
-    return static_cast<TLabeledEdit*>(field)->KeyTyped(typed);
+EMSCRIPTEN_KEEPALIVE unsigned tamrel_key_typed(ControlEvents* field, unsigned typed) {
+    return static_cast<EditEvents*>(field)->KeyTyped(typed);
 }
 
 // key: 0 Enter, 1 Space, 2 another.
-EMSCRIPTEN_KEEPALIVE int tamrel_button_key(TWinControl* button, int down, int key, int repeated) {
+EMSCRIPTEN_KEEPALIVE int tamrel_button_key(ControlEvents* button, int down, int key, int repeated) {
     const ButtonKey which = key == 0   ? ButtonKey::Enter
                             : key == 1 ? ButtonKey::Space
                                        : ButtonKey::Other;
-    auto* pressed = static_cast<TButton*>(button);
+    auto* pressed = static_cast<ButtonEvents*>(button);
     return down ? pressed->KeyDown(which, repeated != 0) : pressed->KeyUp(which);
 }
 
-EMSCRIPTEN_KEEPALIVE void tamrel_button_click(TWinControl* button) {
-    static_cast<TButton*>(button)->Click();
+EMSCRIPTEN_KEEPALIVE void tamrel_button_click(ControlEvents* button) {
+    static_cast<ButtonEvents*>(button)->Click();
 }
 
-EMSCRIPTEN_KEEPALIVE void tamrel_tab(TForm* form, int forward) {
+EMSCRIPTEN_KEEPALIVE void tamrel_tab(FormEvents* form, int forward) {
     form->TabPressed(forward != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void tamrel_menu_click(TMenuItem* item) {
+EMSCRIPTEN_KEEPALIVE void tamrel_menu_click(MenuItemEvents* item) {
     item->Click();
 }
 

@@ -46,10 +46,10 @@ void WebLabel::selectableByMouse(bool selectable) {
     tamrel_dom_selectable(handle_, selectable);
 }
 
-WebEdit::WebEdit(TLabeledEdit& owner, ControlPeer& parent)
-    : DomFocusable(
-          tamrel_dom_control(fieldKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
-          owner) {}
+WebEdit::WebEdit(EditEvents& owner, ControlPeer& parent)
+    : DomFocusable(tamrel_dom_control(fieldKind, DomElement::of(parent),
+                                      static_cast<ControlEvents*>(&owner)),
+                   owner) {}
 
 std::string WebEdit::utf8Text() const {
     return pageString(tamrel_dom_text(handle_));
@@ -67,10 +67,10 @@ void WebEdit::nameBy(LabelPeer& label) {
     tamrel_dom_name_by(handle_, DomElement::of(label));
 }
 
-WebButton::WebButton(TButton& owner, ControlPeer& parent)
-    : DomFocusable(
-          tamrel_dom_control(buttonKind, DomElement::of(parent), static_cast<TWinControl*>(&owner)),
-          owner) {}
+WebButton::WebButton(ButtonEvents& owner, ControlPeer& parent)
+    : DomFocusable(tamrel_dom_control(buttonKind, DomElement::of(parent),
+                                      static_cast<ControlEvents*>(&owner)),
+                   owner) {}
 
 void WebButton::setUtf8Caption(std::string_view caption) {
     tamrel_dom_caption(handle_, caption.data(), caption.size());

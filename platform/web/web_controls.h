@@ -6,9 +6,6 @@
 #include <string>
 #include <string_view>
 
-class TButton;
-class TLabeledEdit;
-
 // The window's controls as page elements: a panel a <div>, a label a <div> that screen readers
 // announce when it changes (a <label> once it names a field), a field an <input>, a button a
 // <button>.
@@ -29,7 +26,7 @@ public:
 
 class WebEdit final : public DomFocusable<EditPeer> {
 public:
-    WebEdit(TLabeledEdit& owner, ControlPeer& parent);
+    WebEdit(EditEvents& owner, ControlPeer& parent);
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
     void selectWhole() override;
@@ -38,7 +35,7 @@ public:
 
 class WebButton final : public DomFocusable<ButtonPeer> {
 public:
-    WebButton(TButton& owner, ControlPeer& parent);
+    WebButton(ButtonEvents& owner, ControlPeer& parent);
     void setUtf8Caption(std::string_view caption) override;
     void useCursor(TCursor cursor) override;
 };

@@ -16,7 +16,7 @@ public:
     explicit WebMenuItem(int handle)
         : handle_(handle) {}
 
-    std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> add(MenuItemEvents& item, std::string_view caption,
                                       TShortCut shortCut) override {
         const std::string keys = shortCutText(shortCut);
         return std::make_unique<WebMenuItem>(tamrel_dom_menu_item(
@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-WebForm::WebForm(TForm& form)
+WebForm::WebForm(FormEvents& form)
     : form_(form)
     , handle_(tamrel_dom_form(&form)) {}
 
@@ -75,8 +75,8 @@ void WebForm::useFont(const TFont& font) {
                     font.Underline, font.Color);
 }
 
-std::unique_ptr<MenuItemPeer> WebForm::addMenuBarItem(TMenuItem& item, std::string_view caption,
-                                                      TShortCut shortCut) {
+std::unique_ptr<MenuItemPeer>
+WebForm::addMenuBarItem(MenuItemEvents& item, std::string_view caption, TShortCut shortCut) {
     return std::make_unique<WebMenuItem>(
         tamrel_dom_menu_bar_item(&item, caption.data(), caption.size(), shortCut));
 }

@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
-class TForm;
-
 // The window as a block of the page: the menu bar above the client area. The caption is the
 // page's title; a page has no frame to move, size or decorate.
 class WebForm final : public FormPeer {
 public:
-    explicit WebForm(TForm& form);
+    explicit WebForm(FormEvents& form);
     // The window leaves the page with its form.
     ~WebForm() override;
     WebForm(const WebForm&) = delete;
@@ -28,7 +26,7 @@ public:
     void setBorderIcons(int borderIcons) override;
     void setFaceColor(TColor color) override;
     void useFont(const TFont& font) override;
-    std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> addMenuBarItem(MenuItemEvents& item, std::string_view caption,
                                                  TShortCut shortCut) override;
     std::optional<ScreenRectangle> designedFrame() override;
     std::vector<ScreenArea> screens() override;
@@ -40,6 +38,6 @@ public:
     void focusNoControl() override;
 
 private:
-    TForm& form_;
+    FormEvents& form_;
     int handle_;
 };

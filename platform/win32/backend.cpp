@@ -29,7 +29,7 @@ public:
     std::unique_ptr<ApplicationPeer> makeApplication() override {
         return std::make_unique<Win32Application>();
     }
-    std::unique_ptr<FormPeer> makeForm(TForm& form) override {
+    std::unique_ptr<FormPeer> makeForm(FormEvents& form) override {
         return std::make_unique<Win32Form>(form);
     }
     std::unique_ptr<PanelPeer> makePanel(TPanel&, ControlPeer& parent) override {
@@ -38,10 +38,10 @@ public:
     std::unique_ptr<LabelPeer> makeLabel(TLabel&, ControlPeer& parent) override {
         return std::make_unique<Win32Label>(parent);
     }
-    std::unique_ptr<EditPeer> makeEdit(TLabeledEdit& edit, ControlPeer& parent) override {
+    std::unique_ptr<EditPeer> makeEdit(EditEvents& edit, ControlPeer& parent) override {
         return std::make_unique<Win32Edit>(edit, parent);
     }
-    std::unique_ptr<ButtonPeer> makeButton(TButton& button, ControlPeer& parent) override {
+    std::unique_ptr<ButtonPeer> makeButton(ButtonEvents& button, ControlPeer& parent) override {
         return std::make_unique<Win32Button>(button, parent);
     }
     std::unique_ptr<Desktop> makeDesktop() override { return makeWin32Desktop(); }

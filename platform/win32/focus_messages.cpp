@@ -1,10 +1,10 @@
 #include "platform/win32/focus_messages.h"
 
-#include "platform/controls/control.h"
+#include "platform/seam/events.h"
 #include "platform/win32/focus_cause.h"
 
 std::optional<LRESULT> focusMessage(ChildWindow& window, UINT message, WPARAM wParam, LPARAM lParam,
-                                    TWinControl& owner) {
+                                    ControlEvents& owner) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {

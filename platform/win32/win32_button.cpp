@@ -16,7 +16,7 @@ ButtonKey buttonKey(WPARAM key) {
 }
 } // namespace
 
-Win32Button::Win32Button(TButton& owner, ControlPeer& parent)
+Win32Button::Win32Button(ButtonEvents& owner, ControlPeer& parent)
     : owner_(owner) {
     describe(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
     subclass(procedure);

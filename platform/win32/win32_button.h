@@ -7,7 +7,7 @@ class TButton;
 // A BUTTON pressed by Enter or Space on the key press, never on a release, and by the mouse.
 class Win32Button final : public ChildPeer<ButtonPeer> {
 public:
-    Win32Button(TButton& owner, ControlPeer& parent);
+    Win32Button(ButtonEvents& owner, ControlPeer& parent);
 
     void setUtf8Caption(std::string_view caption) override;
     void useCursor(TCursor cursor) override { cursor_ = cursor; }
@@ -17,6 +17,6 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    TButton& owner_;
+    ButtonEvents& owner_;
     TCursor cursor_ = crDefault;
 };

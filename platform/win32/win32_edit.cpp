@@ -3,7 +3,7 @@
 #include "platform/controls/labeled_edit.h"
 #include "platform/win32/focus_messages.h"
 
-Win32Edit::Win32Edit(TLabeledEdit& owner, ControlPeer& parent)
+Win32Edit::Win32Edit(EditEvents& owner, ControlPeer& parent)
     : owner_(owner) {
     describe(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
     subclass(procedure);

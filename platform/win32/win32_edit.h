@@ -7,7 +7,7 @@ class TLabeledEdit;
 // An EDIT control whose typed characters (WM_CHAR) go through the field's OnKeyPress.
 class Win32Edit final : public ChildPeer<EditPeer> {
 public:
-    Win32Edit(TLabeledEdit& owner, ControlPeer& parent);
+    Win32Edit(EditEvents& owner, ControlPeer& parent);
 
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
@@ -19,5 +19,5 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    TLabeledEdit& owner_;
+    EditEvents& owner_;
 };

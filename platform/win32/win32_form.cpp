@@ -20,7 +20,7 @@ constexpr WORD firstCommand = 1000;
 
 // The form's C++ class name, as the window class: the original platform names a form's
 // window class after the form's class.
-std::wstring className(const TForm& form) {
+std::wstring className(const FormEvents& form) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status), std::free);
@@ -46,7 +46,7 @@ const wchar_t* registeredClass(const std::wstring& name, WNDPROC procedure) {
 
 } // namespace
 
-Win32Form::Win32Form(TForm& owner)
+Win32Form::Win32Form(FormEvents& owner)
     : owner_(owner) {}
 
 Win32Form::~Win32Form() {
@@ -138,8 +138,8 @@ void Win32Form::setFaceColor(TColor color) {
     client_->setFace(colourRef(color));
 }
 
-std::unique_ptr<MenuItemPeer> Win32Form::addMenuBarItem(TMenuItem& item, std::string_view caption,
-                                                        TShortCut shortCut) {
+std::unique_ptr<MenuItemPeer>
+Win32Form::addMenuBarItem(MenuItemEvents& item, std::string_view caption, TShortCut shortCut) {
     HMENU dropDown = CreatePopupMenu();
     AppendMenuW(menuBar(), MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), widen(caption).c_str());
     // The bar item's shortcut has a command that runs the item's (empty) OnClick.
@@ -159,7 +159,7 @@ HMENU Win32Form::menuBar() {
     return bar_;
 }
 
-WORD Win32Form::addCommand(TMenuItem& item, TShortCut shortCut) {
+WORD Win32Form::addCommand(MenuItemEvents& item, TShortCut shortCut) {
     commands_.push_back(&item);
     const auto command = static_cast<WORD>(firstCommand + commands_.size() - 1);
     if (shortCut != 0) {

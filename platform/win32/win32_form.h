@@ -18,7 +18,7 @@ class TForm;
 // frame, and its controls with it.
 class Win32Form final : public FormPeer, public MenuOwner {
 public:
-    explicit Win32Form(TForm& owner);
+    explicit Win32Form(FormEvents& owner);
     ~Win32Form() override;
 
     HWND handle() override;
@@ -32,7 +32,7 @@ public:
     void setBorderIcons(int borderIcons) override;
     void setFaceColor(TColor color) override;
     void useFont(const TFont&) override {}
-    std::unique_ptr<MenuItemPeer> addMenuBarItem(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> addMenuBarItem(MenuItemEvents& item, std::string_view caption,
                                                  TShortCut shortCut) override;
     std::optional<ScreenRectangle> designedFrame() override;
     std::vector<ScreenArea> screens() override;
@@ -47,7 +47,7 @@ public:
     // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window
     // handles before the control the key is meant for; true when `message` was used.
     bool preTranslate(MSG& message);
-    WORD addCommand(TMenuItem& item, TShortCut shortCut) override;
+    WORD addCommand(MenuItemEvents& item, TShortCut shortCut) override;
     HMENU menuBar();
     void redrawMenuBar() override;
 
@@ -64,7 +64,7 @@ private:
     HACCEL acceleratorTable();
     int scaled(int pixels) const;
 
-    TForm& owner_;
+    FormEvents& owner_;
     HWND hwnd_ = nullptr;
     std::wstring caption_;
     Container* client_ = nullptr;
@@ -75,7 +75,7 @@ private:
     std::optional<POINT> placed_;
     HWND focusWhenLeft_ = nullptr; // the control that had the focus when the window was left
     HMENU bar_ = nullptr;
-    std::vector<TMenuItem*> commands_;
+    std::vector<MenuItemEvents*> commands_;
     std::vector<ACCEL> accelerators_;
     HACCEL table_ = nullptr;
     bool shown_ = false;

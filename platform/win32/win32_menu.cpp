@@ -2,7 +2,7 @@
 
 #include "platform/win32/wide_text.h"
 
-std::unique_ptr<MenuItemPeer> Win32MenuItem::add(TMenuItem& item, std::string_view caption,
+std::unique_ptr<MenuItemPeer> Win32MenuItem::add(MenuItemEvents& item, std::string_view caption,
                                                  TShortCut shortCut) {
     const WORD command = form_.addCommand(item, shortCut);
     std::string text(caption);

@@ -6,14 +6,12 @@
 
 #include <string>
 
-class TMenuItem;
-
 // The window a menu belongs to: it runs the items' commands.
 class MenuOwner {
 public:
     virtual HWND handle() = 0;
     // A command id for choosing `item` or pressing its shortcut.
-    virtual WORD addCommand(TMenuItem& item, TShortCut shortCut) = 0;
+    virtual WORD addCommand(MenuItemEvents& item, TShortCut shortCut) = 0;
     // After a change to the menu: a shown window's bar is drawn again at once.
     virtual void redrawMenuBar() = 0;
 
@@ -30,7 +28,7 @@ public:
         , dropDown_(dropDown)
         , command_(command) {}
 
-    std::unique_ptr<MenuItemPeer> add(TMenuItem& item, std::string_view caption,
+    std::unique_ptr<MenuItemPeer> add(MenuItemEvents& item, std::string_view caption,
                                       TShortCut shortCut) override;
     // Nothing in the window shows hints.
     void setHint(std::string_view) override {}

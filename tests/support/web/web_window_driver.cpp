@@ -45,7 +45,9 @@ public:
 
     void type(std::string_view utf8) override { tamrel_driver_type(utf8.data(), utf8.size()); }
     void click(const TControl& control) override { tamrel_driver_click(elementOf(control)); }
-    void choose(const TMenuItem& item) override { tamrel_driver_choose(&item); }
+    void choose(const TMenuItem& item) override {
+        tamrel_driver_choose(static_cast<const MenuItemEvents*>(&item));
+    }
     // Headless Chromium keeps every page focused: no other window comes in front of it.
     void reactivate() override { ADD_FAILURE() << "no other window can take the page's focus"; }
     void settle() override { tamrel_driver_settle(); }

@@ -3,6 +3,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/labeled_edit.h"
 #include "platform/controls/main_menu.h"
+#include "platform/rules/accelerator.h"
 #include "platform/rules/typed_character.h"
 #include "platform/rules/utf8_text.h"
 
@@ -158,7 +159,19 @@ void FakeWindow::setClientSize(int width, int height) {
 
 std::unique_ptr<MenuItemPeer>
 FakeWindow::addMenuBarItem(MenuItemEvents& item, std::string_view text, TShortCut shortCut) {
-    return std::make_unique<FakeMenuItem>(*this, item, text, shortCut);
+    auto barItem = std::make_unique<FakeMenuItem>(*this, item, text, shortCut);
+    barItem->onTheBar = true;
+    return barItem;
+}
+
+bool FakeWindow::altKey(const KeyStroke& key) {
+    for (FakeMenuItem* item : menuItems) {
+        if (item->onTheBar && accelerates(captionAccelerator(item->caption), key)) {
+            openDropDown = item;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<ScreenRectangle> FakeWindow::designedFrame() {

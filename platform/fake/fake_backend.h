@@ -79,6 +79,10 @@ public:
     void comeBack();
     // The menu item whose shortcut this is; nullptr for none.
     FakeMenuItem* itemWithShortCut(TShortCut shortCut) const;
+    // Alt with a key, which no shortcut took: as a menu bar does, the bar item whose
+    // accelerator it is (by the layer's rule) opens its drop-down. false: none is.
+    bool altKey(const KeyStroke& key);
+    FakeMenuItem* openDropDown = nullptr; // the bar item whose drop-down is open
 
     std::unique_ptr<ControlPeer> makeClientArea() override;
     void setUtf8Caption(std::string_view text) override { caption = text; }
@@ -118,6 +122,7 @@ public:
     std::string caption;
     TShortCut shortCut;
     std::string hint;
+    bool onTheBar = false;
 };
 
 // The folders and files of a pretend machine; every path absolute, '/' between folders.

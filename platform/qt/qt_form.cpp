@@ -1,9 +1,11 @@
 #include "platform/qt/qt_form.h"
 
 #include "platform/controls/form.h"
+#include "platform/qt/key_stroke.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_icon.h"
+#include "platform/rules/accelerator.h"
 #include "platform/rules/window_place.h"
 
 #include <QAccessible>
@@ -11,6 +13,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -110,6 +113,21 @@ bool QtForm::event(QEvent* event) {
 bool QtForm::focusNextPrevChild(bool next) {
     owner_.TabPressed(next);
     return true;
+}
+
+// Alt with a key that no control and none of Qt's shortcuts took: Qt's menu bar matches its
+// accelerators by the character the layout types, the layer's rule also by the key a
+// Cyrillic accelerator sits on (Alt+V opens "&Меню" in a Latin layout).
+void QtForm::keyPressEvent(QKeyEvent* event) {
+    const KeyStroke key = keyStroke(*event);
+    for (QAction* action : menuBar()->actions()) {
+        if (accelerates(captionAccelerator(action->text().toStdString()), key)) {
+            menuBar()->setActiveAction(action);
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QtForm::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,7 @@ protected:
     bool event(QEvent* event) override;
     // Tab and Shift+Tab go where the form's focus rules say.
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -11,7 +11,8 @@ set(TAMREL_BACKEND_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(TAMREL_PYTHON NAMES python3 REQUIRED)
 
 # What the page calls in the program (page_events.cpp), besides its start.
-set(page_calls focus_arrived typed_character key_typed button_key button_click tab menu_click context_help)
+set(page_calls focus_arrived typed_character accelerates key_typed button_key button_click tab
+    menu_click context_help)
 list(TRANSFORM page_calls PREPEND _tamrel_)
 list(JOIN page_calls "," page_calls)
 set(TAMREL_PAGE_EXPORTS _main,_malloc,_free,${page_calls})

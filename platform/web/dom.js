@@ -101,15 +101,23 @@ var TamrelDomLibrary = {
     // character and modifiers. A browser on Windows reports AltGr as Ctrl and Alt held: with
     // AltGr held, neither is reported.
     typed: function(event) {
+      var key = TamrelDom.stroke(event);
+      return _tamrel_typed_character(key.key, key.character, key.modifiers);
+    },
+    // The key as the keyboard reports it (platform/seam/key_stroke.h), the letters' and the
+    // punctuation's keys by their place (event.code).
+    stroke: function(event) {
       var altGr = event.getModifierState && event.getModifierState('AltGraph');
       var letter = /^Key([A-Z])$/.exec(event.code);
       var named = {Enter: 13, Backspace: 8, Escape: 27, Tab: 9, Delete: 46};
-      var key = letter ? letter[1].charCodeAt(0) : named[event.key] || 0;
-      var character = TamrelDom.character(event) ? event.key.codePointAt(0) : 0;
-      var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGr ? 2 : 0) |
-                      (event.altKey && !altGr ? 4 : 0) | (event.metaKey ? 8 : 0) |
-                      (altGr ? 16 : 0);
-      return _tamrel_typed_character(key, character, modifiers);
+      var placed = {BracketLeft: 219, BracketRight: 221, Semicolon: 186, Quote: 222, Comma: 188,
+                    Period: 190, Backquote: 192};
+      return {
+        key: letter ? letter[1].charCodeAt(0) : placed[event.code] || named[event.key] || 0,
+        character: TamrelDom.character(event) ? event.key.codePointAt(0) : 0,
+        modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGr ? 2 : 0) |
+                   (event.altKey && !altGr ? 4 : 0) | (event.metaKey ? 8 : 0) | (altGr ? 16 : 0),
+      };
     },
     character: function(event) {
       return Array.from(event.key).length === 1;
@@ -228,9 +236,12 @@ var TamrelDomLibrary = {
       }
       if (TamrelDom.openMenu)
         return TamrelDom.menuKey(event);
-      if (event.altKey && !event.ctrlKey && event.key.length === 1) {
-        var typed = event.key.toLowerCase();
-        var menu = TamrelDom.menus.find(function(bar) { return bar.accelerator === typed; });
+      if (event.altKey) {
+        var key = TamrelDom.stroke(event);
+        var menu = TamrelDom.menus.find(function(bar) {
+          return bar.accelerator && _tamrel_accelerates(bar.accelerator.codePointAt(0), key.key,
+                                                        key.character, key.modifiers);
+        });
         if (menu) {
           event.preventDefault();
           TamrelDom.showMenu(menu);

@@ -1,5 +1,6 @@
 // What the page reports of the user's doing, each call straight to the events of the peer the
 // element was made for. A control's element carries its ControlEvents.
+#include "platform/rules/accelerator.h"
 #include "platform/rules/typed_character.h"
 #include "platform/seam/events.h"
 
@@ -18,6 +19,12 @@ EMSCRIPTEN_KEEPALIVE void tamrel_focus_arrived(ControlEvents* control, int cause
 EMSCRIPTEN_KEEPALIVE unsigned tamrel_typed_character(int key, unsigned character,
                                                      unsigned modifiers) {
     return typedCharacter({key, static_cast<char32_t>(character), modifiers}).value_or(0);
+}
+
+// Whether the key opens the drop-down of a bar item with this accelerator.
+EMSCRIPTEN_KEEPALIVE int tamrel_accelerates(unsigned accelerator, int key, unsigned character,
+                                            unsigned modifiers) {
+    return accelerates(accelerator, {key, static_cast<char32_t>(character), modifiers});
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned tamrel_key_typed(ControlEvents* field, unsigned typed) {

@@ -2,6 +2,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/main_menu.h"
+#include "platform/rules/accelerator.h"
 #include "platform/rules/window_place.h"
 #include "platform/win32/container.h"
 #include "platform/win32/focus_cause.h"
@@ -142,6 +143,7 @@ std::unique_ptr<MenuItemPeer>
 Win32Form::addMenuBarItem(MenuItemEvents& item, std::string_view caption, TShortCut shortCut) {
     HMENU dropDown = CreatePopupMenu();
     AppendMenuW(menuBar(), MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), widen(caption).c_str());
+    barAccelerators_.push_back(captionAccelerator(caption));
     // The bar item's shortcut has a command that runs the item's (empty) OnClick.
     const WORD command = addCommand(item, shortCut);
     redrawMenuBar();
@@ -284,6 +286,20 @@ bool Win32Form::preTranslate(MSG& message) {
     if (const HACCEL table = acceleratorTable();
         table && TranslateAcceleratorW(hwnd_, table, &message))
         return true;
+    if (message.message == WM_SYSKEYDOWN && (message.lParam & (1 << 29)) &&
+        !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        // The menu's own look-up goes by the character the layout types, which misses a
+        // Cyrillic letter in a Latin layout; the layer's rule also goes by the key it sits on.
+        const KeyStroke key{static_cast<int>(message.wParam), 0,
+                            KeyStroke::Alt |
+                                (GetKeyState(VK_SHIFT) & 0x8000 ? KeyStroke::Shift : 0u)};
+        for (const char32_t accelerator : barAccelerators_) {
+            if (accelerates(accelerator, key)) {
+                PostMessageW(hwnd_, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(accelerator));
+                return true;
+            }
+        }
+    }
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
         !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000)) {
         owner_.TabPressed(!(GetKeyState(VK_SHIFT) & 0x8000));

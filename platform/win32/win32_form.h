@@ -77,6 +77,7 @@ private:
     HMENU bar_ = nullptr;
     std::vector<MenuItemEvents*> commands_;
     std::vector<ACCEL> accelerators_;
+    std::vector<char32_t> barAccelerators_; // the bar items' letters after '&'
     HACCEL table_ = nullptr;
     bool shown_ = false;
 };

@@ -127,4 +127,36 @@ TEST(EventLoop, RunEndsWhenTheMainFormClosesAndDeliversNothingAfter) {
     EXPECT_FALSE(fakeWindow(*form).shown);
 }
 
+// Alt with the key a bar item's Cyrillic accelerator sits on in the Russian layout opens its
+// drop-down in a Latin layout too, and takes no other key.
+struct AcceleratorCase {
+    const char* name;
+    Key key;
+    unsigned modifiers;
+    bool opens;
+    const char* text;
+};
+
+class CyrillicAccelerator : public Contract, public testing::WithParamInterface<AcceleratorCase> {};
+
+TEST_P(CyrillicAccelerator, OpensItsMenuOnTheKeyItSitsOn) {
+    TMenuItem* menu = form->menu.bar.Add("&Меню    ");
+    driver->type("7");
+    driver->press(GetParam().key, GetParam().modifiers);
+    FakeMenuItem* open = fakeWindow(*form).openDropDown;
+    EXPECT_EQ(open ? &open->item : nullptr,
+              GetParam().opens ? static_cast<MenuItemEvents*>(menu) : nullptr);
+    EXPECT_EQ(form->first->Text(), GetParam().text);
+    EXPECT_EQ(form->events, Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CyrillicAccelerator,
+                         testing::Values(AcceleratorCase{"AltV", Key::V, Alt, true, "7"},
+                                         AcceleratorCase{"AltShiftV", Key::V, Alt | Shift, true,
+                                                         "7"},
+                                         AcceleratorCase{"AltM", Key::M, Alt, false, "7"},
+                                         AcceleratorCase{"AltB", Key::B, Alt, false, "7"},
+                                         AcceleratorCase{"V", Key::V, NoModifier, false, "7v"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

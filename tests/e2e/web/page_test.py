@@ -247,6 +247,17 @@ class PageTest(PageCase):
         self.assertEqual(self.boxes(), 0)
         self.assertEqual(len(self.driver.window_handles), 1)
 
+    def test_alt_with_the_key_of_the_menus_letter_opens_it_in_a_latin_layout(self):
+        # The Russian М sits on the V key; the Latin M key (the Russian Ь) opens nothing.
+        menu = "return document.querySelector('[role=menu]').hidden"
+        self.chord(Keys.ALT, "v")
+        self.assertEqual(self.script(menu), False)
+        self.keys(Keys.ESCAPE)
+        self.chord(Keys.ALT, "m")
+        self.assertEqual(self.script(menu), True)
+        self.assertEqual(self.active(), "LabeledEdit1")
+        self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "")
+
     def test_ctrl_m_types_nothing(self):
         self.keys("6")
         self.chord(Keys.CONTROL, "m")

@@ -61,8 +61,8 @@ constexpr std::array<Key, 6> chordModifiers = {{
 }};
 
 // Characters of Latin, Cyrillic, Greek, Hebrew and Arabic layouts, digits and signs; but no
-// "м" or "М", the menu's accelerator.
-constexpr std::u32string_view chordCharacters = U"0123456789.,- aAvVeEzабвгдеёжЮЯαβΩאב٣€²@";
+// "м" or "М", the menu's accelerator, nor "v" or "V", whose key М sits on.
+constexpr std::u32string_view chordCharacters = U"0123456789.,- aAxXeEzабвгдеёжЮЯαβΩאב٣€²@";
 
 // Texts of every kind that a clipboard can bring: shares, numbers the fields never let
 // through, overflow, garbage, and nothing.

@@ -83,6 +83,8 @@ public:
             item->item.Click();
             return;
         }
+        if ((modifiers & Alt) && window_.altKey(strokeOf(key, modifiers)))
+            return;
         if (key == Key::Tab && !(modifiers & (Ctrl | Alt))) {
             window_.form.TabPressed(!(modifiers & Shift));
             return;

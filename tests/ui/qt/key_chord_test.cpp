@@ -2,6 +2,8 @@
 // group switch, Super as Meta. Windows hands a field typed characters only (WM_CHAR).
 #include "window_fixture.h"
 
+#include <QMenuBar>
+
 #include <vector>
 
 namespace {
@@ -20,7 +22,7 @@ struct ChordCase {
 
 // Between a "5" typed before and one typed after.
 const ChordCase chords[] = {
-    {"alt_letters", {{Qt::Key_A, Qt::AltModifier, "a"}, {Qt::Key_V, Qt::AltModifier, "v"}}, "55"},
+    {"alt_letters", {{Qt::Key_A, Qt::AltModifier, "a"}, {Qt::Key_X, Qt::AltModifier, "x"}}, "55"},
     {"alt_space_and_minus",
      {{Qt::Key_Space, Qt::AltModifier, " "}, {Qt::Key_Minus, Qt::AltModifier, "-"}},
      "55"},
@@ -54,5 +56,38 @@ TEST_P(ChordTest, KeysWithModifiersTypeOnlyWhatTheFilterLets) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChordTest, testing::ValuesIn(chords),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Alt with the key the menu's М sits on in the Russian layout opens the menu in a Latin one
+// too; the same letter's key in the Latin layout (M, where the Russian Ь sits) does not.
+struct AcceleratorCase {
+    const char* name;
+    Chord chord;
+    bool opens;
+};
+
+class MenuAccelerator : public WindowTest, public testing::WithParamInterface<AcceleratorCase> {};
+
+TEST_P(MenuAccelerator, OpensTheMenuOnTheKeyItsLetterSitsOn) {
+    type("5");
+    const Chord& chord = GetParam().chord;
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), chord.key, chord.text,
+                        chord.modifiers);
+    QMenuBar& bar = *qtWindow(*form).menuBar();
+    EXPECT_EQ(bar.activeAction() == &qtAction(*form->N1), GetParam().opens);
+    bar.setActiveAction(nullptr);
+    EXPECT_EQ(form->LabeledEdit1->Text(), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuAccelerator,
+    testing::Values(AcceleratorCase{"latin_layout", {Qt::Key_V, Qt::AltModifier, "v"}, true},
+                    AcceleratorCase{"latin_layout_shifted",
+                                    {Qt::Key_V, Qt::AltModifier | Qt::ShiftModifier, "V"},
+                                    true},
+                    AcceleratorCase{"latin_letter_m", {Qt::Key_M, Qt::AltModifier, "m"}, false},
+                    AcceleratorCase{"ctrl_alt",
+                                    {Qt::Key_V, Qt::AltModifier | Qt::ControlModifier, "v"},
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -247,11 +247,19 @@ INSTANTIATE_TEST_SUITE_P(Menus, Win32MenuHelp,
                                          OpenMenu{"window_menu", ' ', {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Alt with the bar item's letter (the Russian М) opens its drop-down, as the system does;
-// Enter there chooses the first item.
-TEST_F(Win32Window, AltWithTheMenusLetterOpensItsDropDown) {
+// Alt with the bar item's letter (the Russian М) opens its drop-down, as the system does, and
+// so does Alt with the key М sits on (V) in a Latin layout; Enter there chooses the first item.
+struct AltKey {
+    const char* name;
+    UINT message;
+    WPARAM key;
+};
+
+class Win32MenuLetter : public WindowTable, public testing::WithParamInterface<AltKey> {};
+
+TEST_P(Win32MenuLetter, WithAltOpensItsDropDown) {
     const UINT_PTR guard = SetTimer(nullptr, 0, 3000, endMenu);
-    PostMessageW(GetFocus(), WM_SYSCHAR, L'м', 1 | (1 << 29));
+    PostMessageW(GetFocus(), GetParam().message, GetParam().key, 1 | (1 << 29));
     PostMessageW(windowOf(*form), WM_KEYDOWN, VK_RETURN, 1);
     driver->settle();
     KillTimer(nullptr, guard);
@@ -260,5 +268,10 @@ TEST_F(Win32Window, AltWithTheMenusLetterOpensItsDropDown) {
     EXPECT_EQ(form->LabeledEdit1->Text(), "");
     expectFocusOn(form->LabeledEdit1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32MenuLetter,
+                         testing::Values(AltKey{"russian_layout", WM_SYSCHAR, L'м'},
+                                         AltKey{"latin_layout", WM_SYSKEYDOWN, 'V'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -175,6 +175,42 @@ class PageTest(PageCase):
         self.keys(Keys.BACKSPACE)
         self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "65,")
 
+    def value(self, field=1):
+        return self.script("return document.getElementById(arguments[0]).value",
+                           f"LabeledEdit{field}")
+
+    def test_an_on_screen_keyboard_is_filtered_like_keys(self):
+        # Text inserted with no key events, at once or composed, then the keyboard's Enter.
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "6a5"})
+        self.assertEqual(self.value(), "65")
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
+            "text": "\r"})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        self.assertEqual(self.active(), "LabeledEdit2")
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "4.6"})
+        self.assertEqual(self.value(2), "4,6")
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": "1.ж", "selectionStart": 3, "selectionEnd": 3})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1.ж"})
+        self.assertEqual(self.value(2), "4,61,")
+        fields = self.script("return Array.from(document.querySelectorAll('input'), f => "
+                             "[f.inputMode, f.getAttribute('autocapitalize'), "
+                             "f.getAttribute('autocorrect'), f.spellcheck, f.enterKeyHint])")
+        self.assertEqual(fields, [["decimal", "off", "off", False, "next"]] * 8)
+
+    def test_a_pasted_nul_makes_the_field_unreadable(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText('65\\u00000').then(arguments[0])")
+        self.chord(Keys.SHIFT, Keys.INSERT)
+        self.assertEqual(self.value(), "65\x000")
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.close_box(), FIELD_ERROR)
+        self.assertEqual(self.active(), "LabeledEdit1")
+
     def test_chain_of_boxes_back_to_the_first_field_at_fault(self):
         # Entering field 4 with fields 1 to 3 empty: one box for each field on the way back.
         self.driver.find_element(By.ID, "LabeledEdit4").click()

@@ -68,6 +68,7 @@ function(tamrel_backend_program target)
             --script $<TARGET_FILE:${target}>
             --program ${wasm}
             --guide ${TAMREL_USER_GUIDE}
+            --version ${PROJECT_VERSION}
             --output ${page}
         DEPENDS ${target} ${window} ${TAMREL_BACKEND_DIR}/write_page.py
             ${TAMREL_BACKEND_DIR}/page.html ${TAMREL_USER_GUIDE}

@@ -9,7 +9,7 @@ import re
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "window", "script", "program", "guide", "output"):
+    for name in ("template", "window", "script", "program", "guide", "version", "output"):
         parser.add_argument("--" + name, required=True)
     arguments = parser.parse_args()
     read = lambda path: open(path, encoding="utf-8").read()
@@ -26,7 +26,7 @@ def main():
     page = read(arguments.template)
     page = page.replace("@WINDOW@", read(arguments.window))
     page = page.replace("@GUIDE@", guide).replace("@PROGRAM@", program)
-    page = page.replace("@SCRIPT@", script)
+    page = page.replace("@VERSION@", arguments.version).replace("@SCRIPT@", script)
     with open(arguments.output, "w", encoding="utf-8", newline="\n") as output:
         output.write(page)
 

@@ -34,6 +34,7 @@ class PageCase(unittest.TestCase):
     """One browser in LANGUAGE for a class's tests; each test opens the page afresh and, at its
     end, finds that no request left the page and the page logged no problem."""
     LANGUAGE = "ru-RU"
+    PAGE = PAGE
 
     @classmethod
     def setUpClass(cls):
@@ -47,7 +48,7 @@ class PageCase(unittest.TestCase):
         cls.context.__exit__(None, None, None)
 
     def setUp(self):
-        self.driver.get("file://" + os.path.abspath(PAGE))
+        self.driver.get("file://" + os.path.abspath(self.PAGE))
         self.wait_until_ready()
 
     def wait_until_ready(self):
@@ -59,7 +60,7 @@ class PageCase(unittest.TestCase):
         # page itself is all they may load.
         events = [json.loads(entry["message"])["message"]
                   for entry in self.driver.get_log("performance")]
-        page = "file://" + os.path.abspath(PAGE)
+        page = "file://" + os.path.abspath(self.PAGE)
         urls = [event["params"]["request"]["url"] for event in events
                 if event["method"] == "Network.requestWillBeSent"
                 and (event["params"].get("documentURL") == page
@@ -357,7 +358,7 @@ class EarlyKeysTest(PageCase):
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": cls.HOLD})
 
     def setUp(self):
-        self.driver.get("file://" + os.path.abspath(PAGE))
+        self.driver.get("file://" + os.path.abspath(self.PAGE))
 
     def test_keys_typed_before_the_start_are_handled_in_order(self):
         WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(

@@ -8,8 +8,11 @@ import sys
 import tempfile
 import unittest
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support", "web"))
+import chromium  # noqa: E402
 import png_pixels  # noqa: E402
 from page_test import TYPICAL, PageCase  # noqa: E402
 
@@ -48,12 +51,15 @@ class Device(PageCase):
     WIDTH, HEIGHT, TOUCH = 390, 844, True
 
     def setUp(self):
+        self.emulate()
+        super().setUp()
+
+    def emulate(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": self.WIDTH, "height": self.HEIGHT, "deviceScaleFactor": 1,
             "mobile": self.TOUCH})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": self.TOUCH, "maxTouchPoints": 5})
-        super().setUp()
 
     def element(self, element_id):
         return self.script("return document.getElementById(arguments[0])", element_id)
@@ -113,6 +119,26 @@ class PhoneTest(Device):
         self.assertEqual(self.text("Label1"),
                          "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.")
         self.assertTrue(self.in_view("Label1"))
+
+    def test_the_guide_fits_the_phone(self):
+        self.tap("N1")
+        self.tap("N3")
+        WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
+            lambda driver: len(driver.window_handles) == 2)
+        page = self.driver.current_window_handle
+        self.driver.switch_to.window(self.driver.window_handles[1])
+        try:
+            # The phone's screen for the guide's tab too: without a viewport of its own it is
+            # laid out 980 px wide.
+            self.emulate()
+            WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(
+                lambda driver: "iPhone" in self.script(
+                    "return document.body ? document.body.textContent : ''"))
+            self.assertEqual(self.script("return innerWidth"), self.WIDTH)
+            self.no_sideways_scroll()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(page)
 
     def test_texts_reach_four_and_a_half_to_one(self):
         for text in SEVERE_AND_THE_REST:

@@ -144,7 +144,7 @@ class PhoneTest(Device):
         for text in SEVERE_AND_THE_REST:
             self.enter_and_calculate(text)
         pairs = self.script("""return Array.from(document.querySelectorAll(
-            'label.label, #Label1, #Label2, input, button:not([hidden]), .menutitle'), e => {
+            'label.label, #Label1, #Label2, input, button:not([hidden]), .menutitle, .menuitem'), e => {
               let b = e, back = 'rgba(0, 0, 0, 0)';
               for (; b && back === 'rgba(0, 0, 0, 0)'; b = b.parentElement)
                 back = getComputedStyle(b).backgroundColor;
@@ -213,6 +213,14 @@ class ForcedColoursTest(Device):
                 with self.subTest(width=width, element=element_id):
                     self.assertTrue(self.readable(rows, element_id))
             self.assertTrue(self.whole_border(rows, "LabeledEdit8"))
+            # A box, its title, text and OK.
+            self.tap("N1")
+            self.tap("LabeledEdit3")
+            shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+            _, _, rows = png_pixels.pixels(base64.b64decode(shot["data"]))
+            for element_id in ("box-title", "box-text", "box-ok"):
+                with self.subTest(width=width, element=element_id):
+                    self.assertTrue(self.readable(rows, element_id))
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def text_box(self, element_id):

@@ -82,7 +82,7 @@ TEST_F(Contract, ABackspaceTheHandlerKeepsDeletesAndOneItDiscardsDoesNot) {
 // A paste is taken whole, and what the field then holds reaches the layer whole: a NUL in it
 // does not end the text the calculation reads.
 TEST_F(Contract, APastedTextReachesTheLayerWholeANulIncluded) {
-    const std::string pasted("65\0" "0", 4);
+    const std::string pasted("65\0000", 4);
     driver->setClipboard(pasted);
     driver->press(Key::Insert, Shift);
     EXPECT_EQ(form->first->Text(), pasted);

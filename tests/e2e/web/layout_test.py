@@ -193,6 +193,26 @@ class NarrowTest(Device):
         self.no_sideways_scroll()
 
 
+class LargeTextTest(Device):
+    """The browser's smallest font set to 32 px, twice its 16: on the phone and at 320 CSS px
+    every text wraps whole."""
+    SETTINGS = {"webkit.webprefs.minimum_font_size": 32,
+                "webkit.webprefs.minimum_logical_font_size": 32}
+
+    def test_nothing_is_cut_on_the_phone_or_at_320_px(self):
+        for width, touch in ((390, True), (320, False)):
+            self.WIDTH, self.TOUCH = width, touch
+            self.emulate()
+            self.driver.refresh()
+            self.wait_until_ready()
+            self.assertGreaterEqual(self.font(self.script(f"return {CAPTIONS}[0]")), 32)
+            self.enter_leukogram(["60", "5", "1", "0", "0", "5", "25", "2"])
+            self.keys("\ue007")
+            self.assertIn("98", self.text("Label2"))
+            self.assertEqual(self.script(CUT), [], f"{width} px")
+            self.no_sideways_scroll()
+
+
 class ForcedColoursTest(Device):
     """The open menu in forced colours, from a screenshot: each text's glyphs stand out."""
     WIDTH, HEIGHT, TOUCH = 800, 600, False

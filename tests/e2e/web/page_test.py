@@ -35,10 +35,11 @@ class PageCase(unittest.TestCase):
     end, finds that no request left the page and the page logged no problem."""
     LANGUAGE = "ru-RU"
     PAGE = PAGE
+    SETTINGS = None
 
     @classmethod
     def setUpClass(cls):
-        cls.context = chromium.browser(cls.LANGUAGE)
+        cls.context = chromium.browser(cls.LANGUAGE, cls.SETTINGS)
         cls.driver = cls.context.__enter__()
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": WATCH})

@@ -144,7 +144,8 @@ class PhoneTest(Device):
         for text in SEVERE_AND_THE_REST:
             self.enter_and_calculate(text)
         pairs = self.script("""return Array.from(document.querySelectorAll(
-            'label.label, #Label1, #Label2, input, button:not([hidden]), .menutitle, .menuitem'), e => {
+            'label.label, #Label1, #Label2, input, button:not([hidden]), .menutitle, .menuitem'),
+            e => {
               let b = e, back = 'rgba(0, 0, 0, 0)';
               for (; b && back === 'rgba(0, 0, 0, 0)'; b = b.parentElement)
                 back = getComputedStyle(b).backgroundColor;

@@ -23,7 +23,8 @@ def pixels(data):
     raw, stride = zlib.decompress(idat), width * size
     rows, previous = [], bytearray(stride)
     for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        at = y * (stride + 1)
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
         for x in range(stride):
             left = line[x - size] if x >= size else 0
             up, corner = previous[x], previous[x - size] if x >= size else 0
@@ -35,8 +36,9 @@ def pixels(data):
                 line[x] = (line[x] + (left + up) // 2) & 255
             elif kind == 4:
                 guess = left + up - corner
-                near = min((abs(guess - left), 0), (abs(guess - up), 1), (abs(guess - corner), 2))[1]
-                line[x] = (line[x] + (left, up, corner)[near]) & 255
+                distances = [abs(guess - left), abs(guess - up), abs(guess - corner)]
+                nearest = distances.index(min(distances))
+                line[x] = (line[x] + (left, up, corner)[nearest]) & 255
         rows.append([tuple(line[x:x + 3]) for x in range(0, stride, size)])
         previous = line
     return width, height, rows

@@ -5,6 +5,8 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
 
+#include <cstdlib>
+
 namespace {
 
 enum CopyMenuCommand : UINT { copyCommand = 1, selectAllCommand };
@@ -72,6 +74,19 @@ LRESULT Win32Label::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
         showSelected(false);
+        pressedAt_ = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        break;
+    case WM_LBUTTONUP:
+        pressedAt_.reset();
+        break;
+    case WM_MOUSEMOVE:
+        // Past the system's drag distance: a drag, not a click.
+        if (pressedAt_ && (wParam & MK_LBUTTON) &&
+            (std::abs(static_cast<short>(LOWORD(lParam)) - pressedAt_->x) >
+                 GetSystemMetrics(SM_CXDRAG) ||
+             std::abs(static_cast<short>(HIWORD(lParam)) - pressedAt_->y) >
+                 GetSystemMetrics(SM_CYDRAG)))
+            showSelected(true);
         break;
     default:
         break;
@@ -98,7 +113,30 @@ void Win32Label::openCopyMenu(POINT screenPoint) {
 void Win32Label::showSelected(bool selected) {
     if (selected == selected_)
         return;
+    if (selected)
+        if (Win32Label* other = selectedIn(GetAncestor(hwnd_, GA_ROOT)))
+            other->showSelected(false);
     selected_ = selected;
     if (made())
         InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+Win32Label* Win32Label::selectedIn(HWND form) {
+    Win32Label* found = nullptr;
+    EnumChildWindows(
+        form,
+        [](HWND child, LPARAM found) -> BOOL {
+            auto* label = dynamic_cast<Win32Label*>(ChildWindow::of(child));
+            if (!label || !label->selected_)
+                return TRUE;
+            *reinterpret_cast<Win32Label**>(found) = label;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+bool Win32Label::copySelection(HWND form) {
+    const Win32Label* label = selectedIn(form);
+    return label && copyToClipboard(label->hwnd_, wideWindowText(label->hwnd_));
 }

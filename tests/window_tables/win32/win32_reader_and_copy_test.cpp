@@ -164,6 +164,22 @@ protected:
         KillTimer(nullptr, guard);
         ASSERT_TRUE(menuVisit().opened) << "no context menu opened";
     }
+
+    // The left button held down across the text, as a mouse selection begins.
+    void dragAcross(const TLabel* label) {
+        const HWND target = handleOf(label);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 5));
+        PostMessageW(target, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 5));
+        PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(60, 5));
+        driver->settle();
+    }
+
+    // Ctrl+C from wherever the focus is, the clipboard holding `before` until then.
+    std::string copiedByCtrlC(const std::string& before = "before Ctrl+C") {
+        driver->setClipboard(before);
+        press(Key::C, Ctrl);
+        return driver->clipboard();
+    }
 };
 
 constexpr int copyItem = 0;
@@ -208,6 +224,44 @@ TEST_F(Win32Copy, SelectAllShowsTheTextSelectedUntilItChanges) {
 
     fill({"65", "4", "1", "0", "0", "6", "22", "3"});
     click(form->Button1);
+    EXPECT_EQ(label1Colour(), navy);
+}
+
+// A field discards Ctrl+C, so the selected result text is what a Ctrl+C copies, and the
+// focus stays where it was; a click on the text, or a new text, ends its selection.
+TEST_F(Win32Copy, CtrlCCopiesTheSelectedResultTextWhereverTheFocusIs) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "2"});
+    form->LabeledEdit8->SetFocus();
+    EXPECT_EQ(copiedByCtrlC(), "before Ctrl+C") << "the field's own text was copied";
+
+    rightClickAndChoose(form->Label1, selectAllItem);
+    EXPECT_EQ(copiedByCtrlC(), std::string(leukogram::instructionText)) << "from the field";
+    expectFocusOn(form->LabeledEdit8);
+    click(form->Label1);
+    EXPECT_EQ(copiedByCtrlC(), "before Ctrl+C") << "after a click on the text";
+
+    click(form->Button1);
+    expectFocusOn(form->Button2);
+    const std::string indexLine = form->Label1->Caption();
+    ASSERT_TRUE(indexLine.starts_with("Индекс Каль-Калифа равен")) << indexLine;
+    dragAcross(form->Label1);
+    EXPECT_EQ(copiedByCtrlC(), indexLine) << "from the button";
+    expectFocusOn(form->Button2);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    EXPECT_EQ(label1Colour(),
+              (Rgb{GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)}));
+
+    press(Key::Return);
+    EXPECT_EQ(copiedByCtrlC(), "before Ctrl+C") << "after the text changed";
+}
+
+// One result text is selected at a time: selecting the other takes the selection over.
+TEST_F(Win32Copy, SelectingOneResultTextEndsTheOthersSelection) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    rightClickAndChoose(form->Label1, selectAllItem);
+    rightClickAndChoose(form->Label2, selectAllItem);
+    EXPECT_EQ(copiedByCtrlC(), form->Label2->Caption());
     EXPECT_EQ(label1Colour(), navy);
 }
 

@@ -2,7 +2,7 @@
 // program as a user would. Run under wine by the installer tests:
 //   installer_driver setup-installed <all|user> <folder> <version> <file>...
 //                              the setup's files, shortcut and "Apps & features" entry
-//   installer_driver msi-installed <version> <file>...
+//   installer_driver msi-installed <folder> <version> <file>...
 //                              the same for the MSI
 //   installer_driver session <folder>
 //                              two leukograms typed into the running program, its texts
@@ -112,9 +112,13 @@ void expectFiles(const std::wstring& folder, const std::vector<std::wstring>& fi
             report(L"not installed: " + folder + L"\\" + name);
 }
 
+Scope otherScope(Scope scope) {
+    return scope == Scope::allUsers ? Scope::currentUser : Scope::allUsers;
+}
+
 // The one entry of the program in scope's "Apps & features", and none in the other's.
 std::optional<std::wstring> onlyEntry(Scope scope) {
-    const Scope other = scope == Scope::allUsers ? Scope::currentUser : Scope::allUsers;
+    const Scope other = otherScope(scope);
     if (!uninstallEntries(other).empty())
         report(L"an \"Apps & features\" entry " + scopeName(other) + L" too");
     const auto entries = uninstallEntries(scope);
@@ -131,6 +135,8 @@ void checkSetupInstalled(Scope scope, const std::wstring& folder, const std::wst
     expectFiles(folder, files);
     expectEqual(L"Start-menu shortcut " + scopeName(scope), folder + L"\\tamrel.exe",
                 shortcutTarget(shortcutPath(scope)));
+    if (fileExists(shortcutPath(otherScope(scope))))
+        report(L"a Start-menu shortcut " + scopeName(otherScope(scope)) + L" too");
     const auto entry = onlyEntry(scope);
     if (!entry)
         return;
@@ -148,14 +154,16 @@ void checkSetupInstalled(Scope scope, const std::wstring& folder, const std::wst
 }
 
 // Windows Installer puts the shortcut of a per-machine package into the common Start menu;
-// wine puts it into the user's, so either is taken, and the note says which.
-void checkMsiInstalled(const std::wstring& version, const std::vector<std::wstring>& files) {
-    const std::wstring folder = defaultFolder(Scope::allUsers);
+// wine puts it into the user's, so either is taken, and the note says which; not both.
+void checkMsiInstalled(const std::wstring& folder, const std::wstring& version,
+                       const std::vector<std::wstring>& files) {
     expectFiles(folder, files);
     std::wstring shortcut = shortcutPath(Scope::allUsers);
     if (!fileExists(shortcut) && fileExists(shortcutPath(Scope::currentUser))) {
         shortcut = shortcutPath(Scope::currentUser);
         std::printf("installer_driver: note: the MSI's shortcut is in the user's Start menu\n");
+    } else if (fileExists(shortcutPath(Scope::currentUser))) {
+        report(L"a Start-menu shortcut for the user too");
     }
     expectEqual(L"Start-menu shortcut", folder + L"\\tamrel.exe", shortcutTarget(shortcut));
     const auto entry = onlyEntry(Scope::allUsers);
@@ -163,6 +171,8 @@ void checkMsiInstalled(const std::wstring& version, const std::vector<std::wstri
         return;
     expectText(Scope::allUsers, *entry, L"DisplayVersion", version);
     expectText(Scope::allUsers, *entry, L"Publisher", L"Tamrel");
+    // Windows Installer names the folder as INSTALLDIR holds it, with its final separator.
+    expectText(Scope::allUsers, *entry, L"InstallLocation", folder + L"\\");
     // "Apps & features" shows an MSI's icon from its product registration; the entry's key
     // is the product code.
     wchar_t icon[MAX_PATH] = {};
@@ -460,8 +470,9 @@ int wmain(int argc, wchar_t* argv[]) {
         checkSetupInstalled(arguments[1] == L"all" ? Scope::allUsers : Scope::currentUser,
                             pathArgument(arguments[2]), arguments[3],
                             {arguments.begin() + 4, arguments.end()});
-    else if (command == L"msi-installed" && count >= 3)
-        checkMsiInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
+    else if (command == L"msi-installed" && count >= 4)
+        checkMsiInstalled(pathArgument(arguments[1]), arguments[2],
+                          {arguments.begin() + 3, arguments.end()});
     else if (command == L"session" && count == 2)
         runSession(pathArgument(arguments[1]));
     else if (command == L"wizard" && count == 2)
@@ -478,7 +489,7 @@ int wmain(int argc, wchar_t* argv[]) {
     else {
         std::fputs(
             "usage: installer_driver setup-installed <all|user> <folder> <version> <file>... |"
-            " msi-installed <version> <file>... | session <folder> |"
+            " msi-installed <folder> <version> <file>... | session <folder> |"
             " wizard <setup> | blocked <folder> <setup> | uninstalled <folder>... |"
             " as-user <program> [<argument>...]\n",
             stderr);

@@ -354,6 +354,35 @@ void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
     CloseHandle(program->process);
 }
 
+// The finish page's title and text, each with every line shown, in the fonts the setup gives
+// them: the dialog's, "MS Shell Dlg" at 8 points, and for the title 12 points bold. (A font is
+// the process's own: the setup's cannot be measured with here.)
+void expectFinishPageShownInFull(HWND page) {
+    const std::pair<std::wstring, std::pair<int, int>> texts[] = {
+        {L"Установка завершена", {12, FW_BOLD}},
+        {std::wstring(L"Программа «") + caption + L"» установлена.", {8, FW_NORMAL}},
+    };
+    const int dpi = static_cast<int>(GetDpiForWindow(page));
+    for (const auto& [text, size] : texts) {
+        HWND control = findControlWithText(page, text);
+        if (!control) {
+            report(L"the finish page does not show \"" + text + L"\"");
+            continue;
+        }
+        const HFONT font =
+            CreateFontW(-MulDiv(size.first, dpi ? dpi : 96, 72), 0, 0, 0, size.second, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+        RECT room{};
+        GetClientRect(control, &room);
+        if (const int height = textHeight(control, font); height > room.bottom)
+            report(L"the finish page cuts \"" + text + L"\" short: it is " +
+                   std::to_wstring(height) + L" pixels high in room for " +
+                   std::to_wstring(room.bottom));
+        DeleteObject(font);
+    }
+}
+
 // The setup as a user meets it, for all users into the offered folder: its window's caption,
 // the default button of each page pressed, the install's page left to move on by itself,
 // and the finish page, which offers to start the program, ticked; "Готово" starts it.
@@ -401,6 +430,7 @@ void clickThroughSetup(const std::wstring& setup) {
             if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
                 if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
                     report(L"the finish page does not tick \"Запустить программу\"");
+                expectFinishPageShownInFull(page);
                 expectEqual(L"the finish page's button", L"&Готово", windowText(next));
                 finished = true;
             }

@@ -61,9 +61,9 @@ function(tamrel_signing_inputs)
     if(NOT TAMREL_SIGN_COMMAND)
         return()
     endif()
+    set(inputs ${TAMREL_SIGN_CERTIFICATE} ${TAMREL_SIGN_KEY} ${TAMREL_SIGN_KEY_PASSWORD_FILE})
     add_custom_target(signing_inputs
-        COMMAND ${CMAKE_COMMAND} -DSTAMP=${TAMREL_SIGN_STAMP}
-            "-DINPUTS=${TAMREL_SIGN_CERTIFICATE};${TAMREL_SIGN_KEY};${TAMREL_SIGN_KEY_PASSWORD_FILE}"
+        COMMAND ${CMAKE_COMMAND} -DSTAMP=${TAMREL_SIGN_STAMP} "-DINPUTS=${inputs}"
             "-DSIGNED=${TAMREL_SIGNED_FILES}" -P ${CMAKE_CURRENT_SOURCE_DIR}/signing_stamp.cmake
         BYPRODUCTS ${TAMREL_SIGN_STAMP}
         VERBATIM)

@@ -1,6 +1,7 @@
 # Writes the hash of the signing inputs' contents to STAMP when it differs from the one there,
 # and then first removes the SIGNED files, which were signed with the inputs as they were:
-#   cmake -DSTAMP=<file> -DINPUTS=<certificate;key;password file> -DSIGNED=<file;...> -P signing_stamp.cmake
+#   cmake -DSTAMP=<file> -DINPUTS=<certificate;key;password file> -DSIGNED=<file;...> \
+#       -P signing_stamp.cmake
 # One hash of them all: the password's is never written on its own.
 set(contents "")
 foreach(input IN LISTS INPUTS)

@@ -32,4 +32,5 @@ wait_for_wine
 "$wine_run" msiexec /x "Z:$newer" /qn
 wait_for_wine
 "$wine_run" "$driver" uninstalled "$folder" default-all
-echo "msi_lifecycle: installed $version into $folder, upgraded to $higher there, refused $version, uninstalled"
+echo "msi_lifecycle: installed $version into $folder, upgraded to $higher there," \
+  "refused $version, uninstalled"

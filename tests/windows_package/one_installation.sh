@@ -46,7 +46,8 @@ for other in user all msi; do
   code=0
   install "$other" || code=$?
   if [ "$code" -ne "$(refused_code "$other")" ]; then
-    echo "one_installation: $other over $first ended with exit code $code, not $(refused_code "$other")"
+    echo "one_installation: $other over $first ended with exit code $code," \
+      "not $(refused_code "$other")"
     exit 1
   fi
   check_first "$@"

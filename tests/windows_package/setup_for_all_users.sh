@@ -43,4 +43,5 @@ wait_for_wine
 "$wine_run" "$WINEPREFIX/drive_c/Клиника/Tamrel/uninstall.exe" /S
 wait_for_wine
 "$wine_run" "$driver" uninstalled "$folder" default-all
-echo "setup_for_all_users: installed, upgraded in place, refused a downgrade and while running, uninstalled"
+echo "setup_for_all_users: installed, upgraded in place, refused a downgrade and while" \
+  "running, uninstalled"

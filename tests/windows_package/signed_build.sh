@@ -97,7 +97,8 @@ build || { cat "$work/build.log"; fail "the build with the renewed certificate f
 install_setup
 verify_all
 signatures > "$work/renewed-signatures"
-if paste -d' ' "$work/first-signatures" "$work/renewed-signatures" | awk '$1 == $3 { same = 1 } END { exit !same }'; then
+if paste -d' ' "$work/first-signatures" "$work/renewed-signatures" |
+  awk '$1 == $3 { same = 1 } END { exit !same }'; then
   echo "signed_build: a signature did not change with the certificate:"
   paste "$work/first-signatures" "$work/renewed-signatures"
   failures=$((failures + 1))

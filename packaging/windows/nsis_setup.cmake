@@ -11,14 +11,14 @@ foreach(source name IN ZIP_LISTS TAMREL_FILE_SOURCES TAMREL_FILE_NAMES)
     string(APPEND TAMREL_UNINSTALL_FILES "    Delete \"$INSTDIR\\${name}\"\n")
 endforeach()
 
-# makensis signs the uninstaller it holds (in place); the setup it makes is signed by a step
-# of its own.
+# makensis signs the uninstaller it holds (in place), and stops when that fails: it would go
+# on without the "= 0"; the setup it makes is signed by a step of its own.
 set(TAMREL_NSIS_SIGNING "")
 set(unsigned_setup ${TAMREL_SETUP})
 set(signing_inputs "")
 if(TAMREL_SIGN_COMMAND)
     list(JOIN TAMREL_SIGN_COMMAND "\" \"" sign)
-    set(TAMREL_NSIS_SIGNING "!uninstfinalize '\"${sign}\" \"%1\" \"%1\"'")
+    set(TAMREL_NSIS_SIGNING "!uninstfinalize '\"${sign}\" \"%1\" \"%1\"' = 0")
     set(unsigned_setup ${CMAKE_CURRENT_BINARY_DIR}/unsigned/tamrel-${PROJECT_VERSION}-setup.exe)
     set(signing_inputs ${TAMREL_SIGN_STAMP})
 endif()

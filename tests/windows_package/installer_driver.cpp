@@ -12,6 +12,9 @@
 //   installer_driver blocked <folder> <setup>
 //                              a silent setup and uninstaller refuse to replace the running
 //                              program, with a non-zero exit code
+//   installer_driver refused <setup> <exit code> <text>...
+//                              the setup, not silent, stops at once with a message holding
+//                              each text; OK ends it with the exit code
 //   installer_driver uninstalled <folder>...
 //                              nothing of it left, for all users or for this one
 //   installer_driver as-user <program> [<argument>...]
@@ -464,6 +467,37 @@ void clickThroughSetup(const std::wstring& setup) {
         report(L"the started program did not close");
 }
 
+void checkRefusedWithMessage(const std::wstring& setup, const std::wstring& exitCode,
+                             const std::vector<std::wstring>& texts) {
+    std::wstring failure;
+    const auto process = startProgram(L"\"" + setup + L"\"", failure);
+    if (!process) {
+        report(failure);
+        return;
+    }
+    CloseHandle(process->hThread);
+    // A message box's text is its static of ID 0xFFFF.
+    HWND box = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND message = box ? GetDlgItem(box, 0xFFFF) : nullptr;
+    if (!message) {
+        report(L"the setup showed no message");
+    } else {
+        const std::wstring shown = windowText(message);
+        for (const std::wstring& text : texts)
+            if (shown.find(text) == std::wstring::npos)
+                report(L"the setup's message \"" + shown + L"\" does not say \"" + text + L"\"");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    DWORD code = 0;
+    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+        report(L"the setup did not end after its message");
+        TerminateProcess(process->hProcess, 1);
+    } else if (GetExitCodeProcess(process->hProcess, &code)) {
+        expectEqual(L"the setup's exit code after its message", exitCode, std::to_wstring(code));
+    }
+    CloseHandle(process->hProcess);
+}
+
 // The command line of the arguments given, each quoted when it holds a space.
 std::wstring commandLine(std::vector<std::wstring>::const_iterator first,
                          std::vector<std::wstring>::const_iterator last) {
@@ -509,7 +543,12 @@ int wmain(int argc, wchar_t* argv[]) {
         clickThroughSetup(arguments[1]);
     else if (command == L"blocked" && count == 3)
         checkBlocked(pathArgument(arguments[1]), arguments[2]);
-    else if (command == L"uninstalled") {
+    else if (command == L"refused" && count >= 3) {
+        std::vector<std::wstring> texts;
+        for (auto text = arguments.begin() + 3; text != arguments.end(); ++text)
+            texts.push_back(pathArgument(*text));
+        checkRefusedWithMessage(arguments[1], arguments[2], texts);
+    } else if (command == L"uninstalled") {
         std::vector<std::wstring> folders;
         for (auto folder = arguments.begin() + 1; folder != arguments.end(); ++folder)
             folders.push_back(pathArgument(*folder));
@@ -520,7 +559,8 @@ int wmain(int argc, wchar_t* argv[]) {
         std::fputs(
             "usage: installer_driver setup-installed <all|user> <folder> <version> <file>... |"
             " msi-installed <folder> <version> <file>... | session <folder> |"
-            " wizard <setup> | blocked <folder> <setup> | uninstalled <folder>... |"
+            " wizard <setup> | blocked <folder> <setup> | refused <setup> <exit code> <text>... |"
+            " uninstalled <folder>... |"
             " as-user <program> [<argument>...]\n",
             stderr);
         return 2;

@@ -2,7 +2,9 @@
 # One installation, whichever way it came, in a fresh wine prefix: the first of a per-user
 # setup, a per-machine setup and the MSI is installed, then each of the other two is refused
 # (the setup with exit code 4, the MSI's launch condition with 1603) and changes nothing: one
-# "Apps & features" entry, one shortcut; then the first is uninstalled and nothing is left.
+# "Apps & features" entry, one shortcut; not silent, the per-machine setup says which
+# installation is there and how to remove it; then the first is uninstalled and nothing is
+# left.
 # Run on an X server of its own (scripts/with-xvfb):
 #   one_installation.sh <wine-run> <setup.exe> <tamrel.msi> <installer_driver.exe> <version> \
 #       <user|all|msi: the first> <installed file>...
@@ -53,6 +55,14 @@ for other in user all msi; do
   check_first "$@"
   echo "one_installation: $other over $first refused ($code)"
 done
+
+case $first in
+  user) "$wine_run" "$driver" refused "Z:$setup" 4 'для этого пользователя' 'default-user' \
+    'default-user\uninstall.exe' ;;
+  msi) "$wine_run" "$driver" refused "Z:$setup" 4 'из пакета MSI' 'msiexec /x {' ;;
+esac
+wait_for_wine
+check_first "$@"
 
 case $first in
   user) "$wine_run" "$driver" as-user 'default-user\uninstall.exe' /S ;;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The setup for all users in a fresh wine prefix (wine's user is an administrator): a first
 # install into a folder of its own, a second that finds it and upgrades it there, a newer
-# version installed that this setup refuses to replace (exit code 3, nothing written), a
+# version installed that this setup refuses to replace (exit code 3, nothing written; not
+# silent, with a message naming that version), a
 # running program that a silent setup and uninstaller refuse to replace, and a clean uninstall.
 #   setup_for_all_users.sh <wine-run> <setup.exe> <installer_driver.exe> <version> <file>...
 set -eu
@@ -34,6 +35,8 @@ if [ "$code" -ne 3 ] || [ "$(stat -c %Y "$program")" != "$written" ]; then
   echo "setup_for_all_users: over version 99.0, setup $version ended with $code, not 3, or wrote"
   exit 1
 fi
+"$wine_run" "$driver" refused "Z:$setup" 3 'Уже установлена более новая версия' '(99.0)'
+wait_for_wine
 "$wine_run" "$driver" setup-installed all "$folder" 99.0 "$@"
 "$wine_run" reg add "$entry" /v DisplayVersion /d "$version" /f /reg:64 > /dev/null
 

@@ -2,8 +2,8 @@
 # The setup for all users in a fresh wine prefix (wine's user is an administrator): a first
 # install into a folder of its own, a second that finds it and upgrades it there, a newer
 # version installed that this setup refuses to replace (exit code 3, nothing written; not
-# silent, with a message naming that version), a
-# running program that a silent setup and uninstaller refuse to replace, and a clean uninstall.
+# silent, with a message naming that version), a running program that a silent setup and
+# uninstaller refuse to replace, and a clean uninstall.
 #   setup_for_all_users.sh <wine-run> <setup.exe> <installer_driver.exe> <version> <file>...
 set -eu
 wine_run=$1 setup=$2 driver=$3 version=$4

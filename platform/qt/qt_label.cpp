@@ -1,5 +1,6 @@
 #include "platform/qt/qt_label.h"
 
+#include "platform/qt/spoken_results.h"
 #include "platform/qt/text_copy_menu.h"
 
 #include <QContextMenuEvent>
@@ -9,6 +10,23 @@ QtLabel::QtLabel(ControlPeer& parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
+}
+
+QtLabel::~QtLabel() {
+    forgetResultText(*this);
+}
+
+void QtLabel::setUtf8Text(std::string_view text) {
+    setText(toQString(text));
+    resultTextChanged(*this, text);
+}
+
+void QtLabel::selectableByMouse(bool selectable) {
+    selectable_ = selectable;
+    if (selectable)
+        addResultText(*this, utf8Text());
+    else
+        forgetResultText(*this);
 }
 
 bool QtLabel::event(QEvent* event) {

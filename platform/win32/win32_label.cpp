@@ -2,6 +2,7 @@
 
 #include "platform/win32/clipboard.h"
 #include "platform/win32/live_region.h"
+#include "platform/win32/spoken_results.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
 
@@ -15,6 +16,10 @@ Win32Label::Win32Label(ControlPeer& parent) {
     describe(L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, parent);
 }
 
+Win32Label::~Win32Label() {
+    forgetResultText(this);
+}
+
 std::string Win32Label::utf8Text() const {
     return text();
 }
@@ -24,8 +29,11 @@ void Win32Label::setUtf8Text(std::string_view text) {
         return;
     selected_ = false;
     setText(text);
-    if (resultText_ && inShownWindow())
+    resultTextChanged(this, text);
+    if (resultText_ && inShownWindow()) {
         announceTextChange(hwnd_);
+        PostMessageW(hwnd_, tellFocusedControlMessage, 0, 0);
+    }
 }
 
 void Win32Label::wrapWords(bool wrap) {
@@ -42,6 +50,7 @@ void Win32Label::selectableByMouse(bool selectable) {
     if (!selectable || resultText_)
         return;
     resultText_ = true;
+    addResultText(this, text());
     // SS_NOTIFY: the mouse's messages come to the control instead of passing to its parent.
     setStyle(style() | SS_NOTIFY);
     subclass(procedure);
@@ -73,6 +82,9 @@ LRESULT Win32Label::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
         showSelected(false);
         break;
+    case tellFocusedControlMessage:
+        tellFocusedControl();
+        return 0;
     default:
         break;
     }

@@ -3,11 +3,12 @@
 #include "platform/win32/child_window.h"
 
 // A STATIC control: plain text (no & mnemonics), top left, on the face colour. A result text
-// (selectable by the mouse) offers to copy its text from its context menu and is a live
-// region: screen readers read out each new text.
+// (selectable by the mouse) offers to copy its text from its context menu, is a live region
+// and is told with the focus (spoken_results.h): screen readers read out each new text.
 class Win32Label final : public ChildPeer<LabelPeer> {
 public:
     explicit Win32Label(ControlPeer& parent);
+    ~Win32Label() override;
 
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;

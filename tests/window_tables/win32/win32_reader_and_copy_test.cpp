@@ -26,6 +26,7 @@ HWND handleOf(const TControl* control) {
 struct Accessible {
     std::string name;
     long role = 0;
+    std::string description;
 };
 
 // The control as the proxy (oleacc) describes it.
@@ -46,6 +47,11 @@ Accessible accessibleOf(HWND window) {
     if (object->get_accName(self, &name) == S_OK && name) {
         found.name = narrow(name);
         SysFreeString(name);
+    }
+    BSTR description = nullptr;
+    if (object->get_accDescription(self, &description) == S_OK && description) {
+        found.description = narrow(description);
+        SysFreeString(description);
     }
     VARIANT role{};
     if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
@@ -112,6 +118,49 @@ TEST_F(Win32Reader, AnnouncesTheIndexWhenItAppears) {
     const HWND label1 = handleOf(form->Label1);
     EXPECT_NE(std::find(liveRegionEvents().begin(), liveRegionEvents().end(), label1),
               liveRegionEvents().end());
+}
+
+std::vector<HWND>& descriptionEvents() {
+    static std::vector<HWND> events;
+    return events;
+}
+
+void CALLBACK recordDescription(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                                DWORD, DWORD) {
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && object == OBJID_CLIENT && child == CHILDID_SELF)
+        descriptionEvents().push_back(window);
+}
+
+// A reader reads the control with the focus: the one the focus lands on describes the new
+// result texts, and says so.
+TEST_F(Win32Reader, TheControlTheFocusLandsOnDescribesTheNewResultTexts) {
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        recordDescription, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    descriptionEvents().clear();
+    type("65");
+    press(Key::Return);
+    driver->settle();
+    const std::string hint = form->Label2->Caption();
+    const Accessible field = accessibleOf(handleOf(form->LabeledEdit2));
+
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    driver->settle();
+    UnhookWinEvent(hook);
+    const Accessible button = accessibleOf(handleOf(form->Button2));
+    for (const TControl* control : {static_cast<const TControl*>(form->LabeledEdit2),
+                                    static_cast<const TControl*>(form->Button2)}) {
+        const HWND hwnd = handleOf(control);
+        EXPECT_NE(std::find(descriptionEvents().begin(), descriptionEvents().end(), hwnd),
+                  descriptionEvents().end());
+    }
+    // Wine's proxy reads no annotation: what each control says is the layer's (ResultNews).
+    if (!field.description.empty() || !button.description.empty()) {
+        EXPECT_EQ(field.description, hint);
+        EXPECT_EQ(button.description, form->Label1->Caption() + " " + form->Label2->Caption());
+    }
 }
 
 // Chooses an item of the context menu that a right click on `label` opens, by its position,

@@ -3,6 +3,7 @@
 #include "platform/win32/clipboard.h"
 #include "platform/win32/live_region.h"
 #include "platform/win32/spoken_results.h"
+#include "platform/win32/theme_colour.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
 
@@ -58,7 +59,8 @@ void Win32Label::selectableByMouse(bool selectable) {
 
 HBRUSH Win32Label::colours(HDC dc) {
     // The text is drawn on its background colour, so a selected text is marked line by line.
-    SetTextColor(dc, selected_ ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colourRef(font().Color));
+    SetTextColor(dc, selected_ ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                               : themeTextColour(font().Color, COLOR_BTNFACE));
     SetBkColor(dc, GetSysColor(selected_ ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_conversions.h"
 
-#include "platform/readable_colour.h"
+#include "platform/rules/readable_colour.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "platform/qt/spoken_results.h"
 
 #include "platform/qt/qt_conversions.h"
-#include "platform/result_news.h"
+#include "platform/rules/result_news.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "platform/win32/spoken_results.h"
 
-#include "platform/result_news.h"
+#include "platform/rules/result_news.h"
 #include "platform/win32/child_window.h"
 #include "platform/win32/live_region.h"
 #include "platform/win32/wide_text.h"

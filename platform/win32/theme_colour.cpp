@@ -1,6 +1,6 @@
 #include "platform/win32/theme_colour.h"
 
-#include "platform/readable_colour.h"
+#include "platform/rules/readable_colour.h"
 #include "platform/win32/child_window.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/win32/win32_edit.h"
 
-#include "platform/labeled_edit.h"
+#include "platform/controls/labeled_edit.h"
 #include "platform/win32/focus_messages.h"
 #include "platform/win32/theme_colour.h"
 

@@ -75,7 +75,10 @@ type_leukogram() {
         xdotool key Return
         shift
         case $# in
-        7) expect_heard "$before" 'палочкоядерные' "в норме палочкоядерных 3-5%, на оставшиеся: $((100 - share))%" ;;
+        7)
+            expect_heard "$before" 'палочкоядерные' \
+                "в норме палочкоядерных 3-5%, на оставшиеся: $((100 - share))%"
+            ;;
         6) expect_heard "$before" 'юные' ;;
         5) expect_heard "$before" 'миелоциты' ;;
         4) expect_heard "$before" 'плазмоциты' ;;
@@ -99,6 +102,8 @@ expect_heard "$before" "$caption_1"
 type_leukogram 40 30 8 4 2 2 12 2
 before=$(said_so_far)
 xdotool key Return
-expect_heard "$before" 'очистить' 'Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!'
+expect_heard "$before" 'очистить' \
+    'Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!'
 
-echo "PASS: Orca named every field as it was entered, and said the hint, the index line and the severe warning"
+echo "PASS: Orca named every field as it was entered, and said the hint, the index line and" \
+    "the severe warning"

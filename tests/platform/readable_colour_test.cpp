@@ -1,4 +1,4 @@
-#include "platform/readable_colour.h"
+#include "platform/rules/readable_colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/result_news.h"
+#include "platform/rules/result_news.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // colours are drawn.
 #include "window_fixture.h"
 
-#include "platform/readable_colour.h"
+#include "platform/rules/readable_colour.h"
 
 #include <QImage>
 

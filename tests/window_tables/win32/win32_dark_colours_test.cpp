@@ -3,7 +3,7 @@
 // runs only these).
 #include "window_table_test.h"
 
-#include "platform/readable_colour.h"
+#include "platform/rules/readable_colour.h"
 #include "platform/win32/child_window.h"
 
 #include <windows.h>

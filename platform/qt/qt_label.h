@@ -19,6 +19,8 @@ protected:
     // not at start.
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A number is selected whole, with its decimals (wordAt()), not up to its comma.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool selectable_ = false;

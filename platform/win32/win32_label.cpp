@@ -6,6 +6,9 @@
 #include "platform/win32/theme_colour.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
+#include "platform/win32/wrapped_lines.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +31,7 @@ std::string Win32Label::utf8Text() const {
 void Win32Label::setUtf8Text(std::string_view text) {
     if (text == this->text())
         return;
-    selected_ = false;
+    selection_ = {};
     setText(text);
     resultTextChanged(this, text);
     if (resultText_ && inShownWindow()) {
@@ -45,8 +48,9 @@ void Win32Label::wrapWords(bool wrap) {
         setStyle(wanted);
 }
 
-// A static control's text has no selection of its own: the menu copies the whole text, and
-// "Выделить всё" shows it selected.
+// A static control's text has no selection of its own: the label keeps one (a double-clicked
+// word or number, or all of it from "Выделить всё"), marks it and copies it from its menu (the
+// whole text where there is none).
 void Win32Label::selectableByMouse(bool selectable) {
     if (!selectable || resultText_)
         return;
@@ -58,10 +62,12 @@ void Win32Label::selectableByMouse(bool selectable) {
 }
 
 HBRUSH Win32Label::colours(HDC dc) {
-    // The text is drawn on its background colour, so a selected text is marked line by line.
-    SetTextColor(dc, selected_ ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-                               : themeTextColour(font().Color, COLOR_BTNFACE));
-    SetBkColor(dc, GetSysColor(selected_ ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    // The text is drawn on its background colour, so a wholly selected text is marked line by
+    // line; a part is marked over it once drawn.
+    const bool whole = selection_.length > 0 && selection_.length == wideWindowText(hwnd_).size();
+    SetTextColor(dc, whole ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                           : themeTextColour(font().Color, COLOR_BTNFACE));
+    SetBkColor(dc, GetSysColor(whole ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
@@ -82,8 +88,16 @@ LRESULT Win32Label::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_LBUTTONDOWN:
-        showSelected(false);
+        select({});
         break;
+    case WM_LBUTTONDBLCLK:
+        selectWordAt(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_PAINT: {
+        const LRESULT painted = original(message, wParam, lParam);
+        markSelectedPart();
+        return painted;
+    }
     case tellFocusedControlMessage:
         tellFocusedControl();
         return 0;
@@ -103,16 +117,68 @@ void Win32Label::openCopyMenu(POINT screenPoint) {
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                          screenPoint.x, screenPoint.y, 0, hwnd_, nullptr));
     DestroyMenu(menu);
+    const std::wstring shown = wideWindowText(hwnd_);
     if (chosen == copyCommand)
-        copyToClipboard(hwnd_, wideWindowText(hwnd_));
+        copyToClipboard(hwnd_, selection_.length > 0 ? std::wstring_view(shown).substr(
+                                                           selection_.start, selection_.length)
+                                                     : std::wstring_view(shown));
     else if (chosen == selectAllCommand)
-        showSelected(true);
+        select({0, shown.size()});
 }
 
-void Win32Label::showSelected(bool selected) {
-    if (selected == selected_)
+void Win32Label::select(TextSpan part) {
+    if (part == selection_)
         return;
-    selected_ = selected;
+    selection_ = part;
     if (made())
         InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// The lines as the control draws them, in its font.
+template <class Use> auto Win32Label::withLines(Use use) {
+    const HDC dc = GetDC(hwnd_);
+    const auto previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring shown = wideWindowText(hwnd_);
+    const auto result = use(dc, shown, wrappedLines(dc, shown, area.right), metrics.tmHeight);
+    SelectObject(dc, previous);
+    ReleaseDC(hwnd_, dc);
+    return result;
+}
+
+void Win32Label::selectWordAt(POINT point) {
+    const TextSpan word = withLines(
+        [point](HDC dc, const std::wstring& shown, const std::vector<TextSpan>& lines, int height) {
+            const std::u16string_view units(reinterpret_cast<const char16_t*>(shown.data()),
+                                            shown.size());
+            return wordAt(units, characterAt(dc, shown, lines, height, point));
+        });
+    select(word);
+}
+
+void Win32Label::markSelectedPart() {
+    if (selection_.length == 0)
+        return;
+    withLines(
+        [this](HDC dc, const std::wstring& shown, const std::vector<TextSpan>& lines, int height) {
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+            const std::size_t end = selection_.start + selection_.length;
+            for (std::size_t row = 0; row < lines.size(); ++row) {
+                const std::size_t from = std::max(selection_.start, lines[row].start);
+                const std::size_t to = std::min(end, lines[row].start + lines[row].length);
+                if (from >= to)
+                    continue;
+                SIZE before{};
+                GetTextExtentPoint32W(dc, shown.data() + lines[row].start,
+                                      static_cast<int>(from - lines[row].start), &before);
+                ExtTextOutW(dc, before.cx, static_cast<int>(row) * height, ETO_OPAQUE, nullptr,
+                            shown.data() + from, static_cast<UINT>(to - from), nullptr);
+            }
+            return 0;
+        });
 }

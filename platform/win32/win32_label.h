@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/rules/word_at.h"
 #include "platform/win32/child_window.h"
 
 // A STATIC control: plain text (no & mnemonics), top left, on the face colour. A result text
-// (selectable by the mouse) offers to copy its text from its context menu, is a live region
+// (selectable by the mouse) selects a word or a number whole on a double-click, offers to copy
+// the selection or its text from its context menu, is a live region
 // and is told with the focus (spoken_results.h): screen readers read out each new text.
 class Win32Label final : public ChildPeer<LabelPeer> {
 public:
@@ -20,8 +22,13 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void openCopyMenu(POINT screenPoint);
-    void showSelected(bool selected);
+    void select(TextSpan part);
+    // A double-click selects the word or the whole number there (wordAt()).
+    void selectWordAt(POINT point);
+    void markSelectedPart();
+    template <class Use> auto withLines(Use use);
 
     bool resultText_ = false;
-    bool selected_ = false;
+    // What is selected, in UTF-16 units: none, a double-clicked word or number, or the whole.
+    TextSpan selection_;
 };

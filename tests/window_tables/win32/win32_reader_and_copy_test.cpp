@@ -7,6 +7,7 @@
 
 #include "platform/win32/child_window.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/wrapped_lines.h"
 
 #include <windows.h>
 
@@ -213,6 +214,35 @@ protected:
         KillTimer(nullptr, guard);
         ASSERT_TRUE(menuVisit().opened) << "no context menu opened";
     }
+
+    // Double-clicks the label's character at `at`, found where the label draws it.
+    void doubleClick(const TLabel* label, std::size_t at) {
+        const HWND target = handleOf(label);
+        const HDC dc = GetDC(target);
+        const auto previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(target, WM_GETFONT, 0, 0)));
+        RECT area;
+        GetClientRect(target, &area);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        const std::wstring shown = widen(label->Caption());
+        const std::vector<TextSpan> lines = wrappedLines(dc, shown, area.right);
+        std::size_t row = 0;
+        while (row + 1 < lines.size() && lines[row + 1].start <= at)
+            ++row;
+        SIZE before{};
+        GetTextExtentPoint32W(dc, shown.data() + lines[row].start,
+                              static_cast<int>(at - lines[row].start), &before);
+        SelectObject(dc, previous);
+        ReleaseDC(target, dc);
+        const LPARAM point = MAKELPARAM(before.cx + 2, static_cast<int>(row) * metrics.tmHeight +
+                                                           metrics.tmHeight / 2);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageW(target, WM_LBUTTONUP, 0, point);
+        PostMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        PostMessageW(target, WM_LBUTTONUP, 0, point);
+        driver->settle();
+    }
 };
 
 constexpr int copyItem = 0;
@@ -258,6 +288,50 @@ TEST_F(Win32Copy, SelectAllShowsTheTextSelectedUntilItChanges) {
     fill({"65", "4", "1", "0", "0", "6", "22", "3"});
     click(form->Button1);
     EXPECT_EQ(label1Colour(), navy);
+}
+
+TEST_F(Win32Copy, ADoubleClickSelectsANumberWholeOrAWordAndCopyTakesJustThat) {
+    fill({"65", "4", "1", "0", "0", "6", "22", "2"});
+    click(form->Button1);
+    const std::string line = form->Label1->Caption();
+    ASSERT_EQ(line, "Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.");
+    const std::wstring shown = widen(line);
+    const struct {
+        std::wstring on;
+        std::string copied;
+    } clicks[] = {{L"9 при", "0,9"}, {L",3-", "0,3"}, {L"декс", "Индекс"}, {L"5 усл", "1,5"}};
+    // The selected part is marked: a few characters' worth of the highlight, not the line's.
+    const auto highlighted = [this] {
+        const HWND target = handleOf(form->Label1);
+        RedrawWindow(target, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT area;
+        GetClientRect(target, &area);
+        const HDC dc = GetDC(target);
+        int count = 0;
+        for (int y = 0; y < area.bottom; ++y)
+            for (int x = 0; x < area.right; ++x)
+                count += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+        ReleaseDC(target, dc);
+        return count;
+    };
+    doubleClick(form->Label1, shown.find(L"9 при"));
+    const int part = highlighted();
+    rightClickAndChoose(form->Label1, selectAllItem);
+    EXPECT_GT(part, 20);
+    EXPECT_LT(part * 5, highlighted());
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.copied);
+        doubleClick(form->Label1, shown.find(c.on));
+        driver->setClipboard("old");
+        rightClickAndChoose(form->Label1, copyItem);
+        EXPECT_EQ(driver->clipboard(), c.copied);
+    }
+    // A click drops the selection: the menu copies the whole text again.
+    PostMessageW(handleOf(form->Label1), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageW(handleOf(form->Label1), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    driver->settle();
+    rightClickAndChoose(form->Label1, copyItem);
+    EXPECT_EQ(driver->clipboard(), line);
 }
 
 } // namespace

@@ -134,51 +134,27 @@ void Win32Label::select(TextSpan part) {
         InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-// The lines as the control draws them, in its font.
-template <class Use> auto Win32Label::withLines(Use use) {
-    const HDC dc = GetDC(hwnd_);
-    const auto previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
-    RECT area;
-    GetClientRect(hwnd_, &area);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const std::wstring shown = wideWindowText(hwnd_);
-    const auto result = use(dc, shown, wrappedLines(dc, shown, area.right), metrics.tmHeight);
-    SelectObject(dc, previous);
-    ReleaseDC(hwnd_, dc);
-    return result;
-}
-
 void Win32Label::selectWordAt(POINT point) {
-    const TextSpan word = withLines(
-        [point](HDC dc, const std::wstring& shown, const std::vector<TextSpan>& lines, int height) {
-            const std::u16string_view units(reinterpret_cast<const char16_t*>(shown.data()),
-                                            shown.size());
-            return wordAt(units, characterAt(dc, shown, lines, height, point));
-        });
-    select(word);
+    const DrawnLines drawn(hwnd_);
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(drawn.text().data()),
+                                    drawn.text().size());
+    select(wordAt(units, drawn.characterAt(point)));
 }
 
 void Win32Label::markSelectedPart() {
     if (selection_.length == 0)
         return;
-    withLines(
-        [this](HDC dc, const std::wstring& shown, const std::vector<TextSpan>& lines, int height) {
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-            const std::size_t end = selection_.start + selection_.length;
-            for (std::size_t row = 0; row < lines.size(); ++row) {
-                const std::size_t from = std::max(selection_.start, lines[row].start);
-                const std::size_t to = std::min(end, lines[row].start + lines[row].length);
-                if (from >= to)
-                    continue;
-                SIZE before{};
-                GetTextExtentPoint32W(dc, shown.data() + lines[row].start,
-                                      static_cast<int>(from - lines[row].start), &before);
-                ExtTextOutW(dc, before.cx, static_cast<int>(row) * height, ETO_OPAQUE, nullptr,
-                            shown.data() + from, static_cast<UINT>(to - from), nullptr);
-            }
-            return 0;
-        });
+    const DrawnLines drawn(hwnd_);
+    SetTextColor(drawn.dc(), GetSysColor(COLOR_HIGHLIGHTTEXT));
+    SetBkColor(drawn.dc(), GetSysColor(COLOR_HIGHLIGHT));
+    const std::size_t end = selection_.start + selection_.length;
+    for (std::size_t row = 0; row < drawn.lines().size(); ++row) {
+        const TextSpan line = drawn.lines()[row];
+        const std::size_t from = std::max(selection_.start, line.start);
+        const std::size_t to = std::min(end, line.start + line.length);
+        if (from < to)
+            ExtTextOutW(drawn.dc(), drawn.leftOf(row, from),
+                        static_cast<int>(row) * drawn.lineHeight(), ETO_OPAQUE, nullptr,
+                        drawn.text().data() + from, static_cast<UINT>(to - from), nullptr);
+    }
 }

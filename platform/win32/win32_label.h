@@ -26,7 +26,6 @@ private:
     // A double-click selects the word or the whole number there (wordAt()).
     void selectWordAt(POINT point);
     void markSelectedPart();
-    template <class Use> auto withLines(Use use);
 
     bool resultText_ = false;
     // What is selected, in UTF-16 units: none, a double-clicked word or number, or the whole.

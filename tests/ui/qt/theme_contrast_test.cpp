@@ -3,47 +3,21 @@
 // colours are drawn.
 #include "window_fixture.h"
 
-#include "platform/rules/readable_colour.h"
+#include "text_contrast.h"
 
 #include <QImage>
 
-#include <map>
 #include <string>
 
 namespace {
 
-ColorParts parts(QRgb pixel) {
-    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-}
-
-struct Measured {
-    QRgb background = 0;
-    QRgb text = 0;
-    double contrast = 1;
-};
-
-// In `area` of the shot: the commonest colour is what the text is drawn on; the text's colour
-// is the one that stands out most from it (the middle of a stroke, not its smoothed edge).
-Measured measure(const QImage& shot, const QRect& area) {
-    std::map<QRgb, int> counts;
+// The text in `area` of the shot.
+TextContrast measure(const QImage& shot, const QRect& area) {
+    std::vector<std::uint32_t> pixels;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[shot.pixel(x, y)];
-    Measured found;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            found.background = colour;
-        }
-    for (const auto& [colour, count] : counts) {
-        const double contrast = contrastRatio(parts(colour), parts(found.background));
-        if (contrast > found.contrast) {
-            found.contrast = contrast;
-            found.text = colour;
-        }
-    }
-    return found;
+            pixels.push_back(shot.pixel(x, y) & 0xFFFFFF);
+    return textContrast(pixels);
 }
 
 QPalette darkPalette() {
@@ -79,9 +53,8 @@ protected:
     }
     void expectReadable(const char* what, const QRect& area) const {
         SCOPED_TRACE(what);
-        const Measured found = measure(shot(), area);
-        EXPECT_GE(found.contrast, readableContrast)
-            << std::hex << "text #" << found.text << " on #" << found.background;
+        const TextContrast found = measure(shot(), area);
+        EXPECT_GE(found.contrast, readableContrast) << describe(found);
     }
     // A field's box within its frame.
     QRect inside(const TLabeledEdit* field) const { return areaOf(field).adjusted(3, 3, -3, -3); }
@@ -124,8 +97,8 @@ TEST_F(DarkPalette, EveryTextReadsAtTheMark) {
     ASSERT_TRUE(form->Label1->Caption().ends_with("ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!"));
     expectReadable("severe line", label1Area());
     // Still told apart from the plain index line by its colour.
-    const QRgb severe = measure(shot(), label1Area()).text;
-    EXPECT_GT(qRed(severe), std::max(qGreen(severe), qBlue(severe)));
+    const ColorParts severe = measure(shot(), label1Area()).text;
+    EXPECT_GT(severe.red, std::max(severe.green, severe.blue));
 }
 
 TEST_F(ThemeContrast, TheLightPaletteDrawsTheDesignsOwnColours) {

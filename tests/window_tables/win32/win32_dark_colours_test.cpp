@@ -3,12 +3,12 @@
 // runs only these).
 #include "window_table_test.h"
 
-#include "platform/rules/readable_colour.h"
 #include "platform/win32/child_window.h"
+#include "text_contrast.h"
 
 #include <windows.h>
 
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -16,19 +16,8 @@ HWND handleOf(const TControl* control) {
     return dynamic_cast<ChildWindow&>(control->peer()).handle();
 }
 
-ColorParts parts(COLORREF colour) {
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
-struct Measured {
-    COLORREF background = 0;
-    COLORREF text = 0;
-    double contrast = 1;
-};
-
-// The control's pixels as on the screen, `inset` pixels in from its edges: the commonest
-// colour is what the text is drawn on, the text's colour the one that stands out most.
-Measured measure(const TControl* control, int height = -1, int inset = 0) {
+// The text in the control's pixels as on the screen, `inset` pixels in from its edges.
+TextContrast measure(const TControl* control, int height = -1, int inset = 0) {
     const HWND hwnd = handleOf(control);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT area;
@@ -37,37 +26,24 @@ Measured measure(const TControl* control, int height = -1, int inset = 0) {
         area.bottom = height;
     InflateRect(&area, -inset, -inset);
     const HDC dc = GetDC(hwnd);
-    std::map<COLORREF, int> counts;
+    std::vector<std::uint32_t> pixels;
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            ++counts[GetPixel(dc, x, y)];
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            pixels.push_back(RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)));
+        }
     ReleaseDC(hwnd, dc);
-    Measured found;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            found.background = colour;
-        }
-    for (const auto& [colour, count] : counts) {
-        const double contrast = contrastRatio(parts(colour), parts(found.background));
-        if (contrast > found.contrast) {
-            found.contrast = contrast;
-            found.text = colour;
-        }
-    }
-    return found;
+    return textContrast(pixels);
 }
 
 class DarkSystemColours : public WindowTable {
 protected:
-    void expectReadable(const char* what, const Measured& found) const {
+    void expectReadable(const char* what, const TextContrast& found) const {
         SCOPED_TRACE(what);
-        EXPECT_GE(found.contrast, readableContrast)
-            << std::hex << "text #" << found.text << " on #" << found.background;
+        EXPECT_GE(found.contrast, readableContrast) << describe(found);
     }
     // Label1's own part: Label2 lies over its foot.
-    Measured label1() const {
+    TextContrast label1() const {
         return measure(form->Label1, form->Label2->Top() - form->Label1->Top());
     }
 };
@@ -98,7 +74,7 @@ TEST_F(DarkSystemColours, EveryTextReadsAtTheMark) {
     click(form->Button1);
     driver->settle();
     ASSERT_TRUE(form->Label1->Caption().ends_with("ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!"));
-    const Measured severe = label1();
+    const TextContrast severe = label1();
     expectReadable("severe line", severe);
-    EXPECT_GT(GetRValue(severe.text), std::max(GetGValue(severe.text), GetBValue(severe.text)));
+    EXPECT_GT(severe.text.red, std::max(severe.text.green, severe.text.blue));
 }

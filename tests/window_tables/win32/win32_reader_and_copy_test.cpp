@@ -95,51 +95,56 @@ TEST_F(Win32Reader, NamesTheButtonsByTheirCaptionsAndTheResultTextsByTheirTexts)
     EXPECT_TRUE(form->Label1->Caption().starts_with("Индекс Каль-Калифа равен"));
 }
 
-std::vector<HWND>& liveRegionEvents() {
-    static std::vector<HWND> events;
-    return events;
-}
+// Records the accessibility events of one kind that the process sends about a control's
+// client area while it lives.
+class SentEvents {
+public:
+    explicit SentEvents(DWORD event)
+        : hook_(SetWinEventHook(event, event, nullptr, record, GetCurrentProcessId(), 0,
+                                WINEVENT_OUTOFCONTEXT)) {
+        EXPECT_NE(hook_, nullptr);
+        windows().clear();
+    }
+    ~SentEvents() { stop(); }
+    SentEvents(const SentEvents&) = delete;
+    SentEvents& operator=(const SentEvents&) = delete;
 
-void CALLBACK recordLiveRegion(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                               DWORD, DWORD) {
-    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF)
-        liveRegionEvents().push_back(window);
-}
+    void stop() {
+        if (hook_)
+            UnhookWinEvent(hook_);
+        hook_ = nullptr;
+    }
+    bool about(HWND window) const {
+        return std::find(windows().begin(), windows().end(), window) != windows().end();
+    }
+
+private:
+    static std::vector<HWND>& windows() {
+        static std::vector<HWND> sent;
+        return sent;
+    }
+    static void CALLBACK record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                DWORD) {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            windows().push_back(window);
+    }
+
+    HWINEVENTHOOK hook_;
+};
 
 TEST_F(Win32Reader, AnnouncesTheIndexWhenItAppears) {
     fill({"65", "4", "1", "0", "0", "6", "22", "3"});
-    const HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                        recordLiveRegion, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(hook, nullptr);
-    liveRegionEvents().clear();
+    SentEvents liveRegion(EVENT_OBJECT_LIVEREGIONCHANGED);
     click(form->Button1);
     driver->settle();
-    UnhookWinEvent(hook);
-    const HWND label1 = handleOf(form->Label1);
-    EXPECT_NE(std::find(liveRegionEvents().begin(), liveRegionEvents().end(), label1),
-              liveRegionEvents().end());
-}
-
-std::vector<HWND>& descriptionEvents() {
-    static std::vector<HWND> events;
-    return events;
-}
-
-void CALLBACK recordDescription(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                                DWORD, DWORD) {
-    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && object == OBJID_CLIENT && child == CHILDID_SELF)
-        descriptionEvents().push_back(window);
+    liveRegion.stop();
+    EXPECT_TRUE(liveRegion.about(handleOf(form->Label1)));
 }
 
 // A reader reads the control with the focus: the one the focus lands on describes the new
 // result texts, and says so.
 TEST_F(Win32Reader, TheControlTheFocusLandsOnDescribesTheNewResultTexts) {
-    const HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
-                        recordDescription, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(hook, nullptr);
-    descriptionEvents().clear();
+    SentEvents described(EVENT_OBJECT_DESCRIPTIONCHANGE);
     type("65");
     press(Key::Return);
     driver->settle();
@@ -149,14 +154,10 @@ TEST_F(Win32Reader, TheControlTheFocusLandsOnDescribesTheNewResultTexts) {
     fill({"65", "4", "1", "0", "0", "6", "22", "3"});
     click(form->Button1);
     driver->settle();
-    UnhookWinEvent(hook);
+    described.stop();
     const Accessible button = accessibleOf(handleOf(form->Button2));
-    for (const TControl* control : {static_cast<const TControl*>(form->LabeledEdit2),
-                                    static_cast<const TControl*>(form->Button2)}) {
-        const HWND hwnd = handleOf(control);
-        EXPECT_NE(std::find(descriptionEvents().begin(), descriptionEvents().end(), hwnd),
-                  descriptionEvents().end());
-    }
+    EXPECT_TRUE(described.about(handleOf(form->LabeledEdit2)));
+    EXPECT_TRUE(described.about(handleOf(form->Button2)));
     // Wine's proxy reads no annotation: what each control says is the layer's (ResultNews).
     if (!field.description.empty() || !button.description.empty()) {
         EXPECT_EQ(field.description, hint);
@@ -218,25 +219,8 @@ protected:
     // Double-clicks the label's character at `at`, found where the label draws it.
     void doubleClick(const TLabel* label, std::size_t at) {
         const HWND target = handleOf(label);
-        const HDC dc = GetDC(target);
-        const auto previous =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(target, WM_GETFONT, 0, 0)));
-        RECT area;
-        GetClientRect(target, &area);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        const std::wstring shown = widen(label->Caption());
-        const std::vector<TextSpan> lines = wrappedLines(dc, shown, area.right);
-        std::size_t row = 0;
-        while (row + 1 < lines.size() && lines[row + 1].start <= at)
-            ++row;
-        SIZE before{};
-        GetTextExtentPoint32W(dc, shown.data() + lines[row].start,
-                              static_cast<int>(at - lines[row].start), &before);
-        SelectObject(dc, previous);
-        ReleaseDC(target, dc);
-        const LPARAM point = MAKELPARAM(before.cx + 2, static_cast<int>(row) * metrics.tmHeight +
-                                                           metrics.tmHeight / 2);
+        const POINT place = DrawnLines(target).pointOf(at);
+        const LPARAM point = MAKELPARAM(place.x, place.y);
         PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMessageW(target, WM_LBUTTONUP, 0, point);
         PostMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, point);

@@ -2,9 +2,10 @@
 # Drives the real program with Debian's screen reader Orca listening, on the X server in DISPLAY
 # and the session bus in DBUS_SESSION_BUS_ADDRESS (whose accessibility bus starts on demand),
 # and reads what Orca says from its debug log: each field's caption as the field is entered,
-# the hint that comes with it, the index line of a typical leukogram and the warning of a severe
-# one, all typed with real keys. No sound device is needed: Orca finds no speech server and
-# only logs its speech. Needs orca, script (util-linux), xdotool.
+# the hint that comes with it, the index line of a typical leukogram, the warning of a severe
+# one and the sum warning of one that sums to 101, all typed with real keys. No sound device is
+# needed: Orca finds no speech server and only logs its speech. Needs orca, script (util-linux),
+# pgrep (procps), xdotool.
 # Usage: dbus-run-session -- screen_reader_session.sh PROGRAM
 set -eu
 
@@ -12,8 +13,18 @@ program=$1
 work=$(mktemp -d)
 orca_pid=""
 pid=""
+# Orca refuses to start while another of this user's runs: this one is gone before the next.
+stop_orca() {
+    [ -s "$work/orca.pid" ] || return 0
+    orca=$(cat "$work/orca.pid")
+    kill "$orca" 2>/dev/null || return 0
+    orca_gone() { ! kill -0 "$orca" 2>/dev/null; }
+    wait_for 5 orca_gone || kill -9 "$orca" 2>/dev/null || true
+}
 cleanup() {
-    for p in $pid $orca_pid; do kill "$p" 2>/dev/null || true; done
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    stop_orca
+    [ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,9 +62,12 @@ export GSETTINGS_BACKEND=memory
 mkdir "$work/prefs"
 # Orca writes its log line by line only to a terminal: it runs on one of script's, which
 # writes each line to the file as it comes.
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+wait_for 30 no_other_orca ||
+    fail "another Orca of this user still runs after 30 s (pid $(pgrep -u "$(id -u)" -x orca))"
 timeout 100 script --quiet --flush --command \
-    "orca --user-prefs '$work/prefs' --debug-file /dev/tty" "$work/orca.log" \
-    </dev/null >/dev/null 2>&1 &
+    "echo \$\$ >'$work/orca.pid'; exec orca --user-prefs '$work/prefs' --debug-file /dev/tty" \
+    "$work/orca.log" </dev/null >/dev/null 2>&1 &
 orca_pid=$!
 wait_for 20 heard_from 0 "" || fail "Orca did not start speaking within 20 s"
 
@@ -105,5 +119,15 @@ xdotool key Return
 expect_heard "$before" 'очистить' \
     'Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!'
 
-echo "PASS: Orca named every field as it was entered, and said the hint, the index line and" \
-    "the severe warning"
+# A leukogram summing to 101: the sum warning comes with the index.
+before=$(said_so_far)
+xdotool key Return
+expect_heard "$before" "$caption_1"
+type_leukogram 65 4 1 0 0 6 22 3
+before=$(said_so_far)
+xdotool key Return
+expect_heard "$before" 'очистить' \
+    'сумма процентов не может быть равна 101 ! проверьте правильность введенных данных!'
+
+echo "PASS: Orca named every field as it was entered, and said the hint, the index line, the" \
+    "severe warning and the sum warning"

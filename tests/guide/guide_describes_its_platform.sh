@@ -23,6 +23,7 @@ linux|never|NVDA
 linux|never|msiexec
 linux|never|setup.exe
 linux|never|Program Files
+linux|never|window-win32.png
 windows|must|«Пуск»
 windows|must|«Приложения и возможности»
 windows|must|Экранный диктор Windows
@@ -32,6 +33,9 @@ windows|must|/CurrentUser
 windows|must|%LOCALAPPDATA%\Programs\Tamrel
 windows|must|msiexec /i
 windows|must|msiexec /x
+windows|must|INSTALLDIR
+windows|must|window-win32.png
+windows|never|"window.png"
 windows|never|/usr/share
 windows|never|man tamrel
 windows|never|Orca

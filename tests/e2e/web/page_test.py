@@ -169,6 +169,29 @@ class PageTest(PageCase):
         self.assertEqual(self.colour("Label1"), "rgb(255, 0, 0)")
         self.assertEqual(self.script("return window.tamrelTones"), 1)
 
+    def test_a_double_click_selects_a_number_whole_and_a_word_as_a_word(self):
+        self.enter_leukogram(TYPICAL)
+        self.keys(Keys.ENTER)
+        line = self.text("Label1")
+        for clicked, selected in (("9 при", "0,9"), (",3-", "0,3"), ("декс", "Индекс")):
+            with self.subTest(selected=selected):
+                # The middle of the clicked character, as the page lays it out.
+                x, y = self.script("""
+                    const text = document.getElementById('Label1').firstChild;
+                    const range = document.createRange();
+                    range.setStart(text, arguments[0]);
+                    range.setEnd(text, arguments[0] + 1);
+                    const box = range.getBoundingClientRect();
+                    return [box.left + box.width / 2, box.top + box.height / 2];""",
+                                   line.index(clicked))
+                for count in (1, 2):
+                    for kind in ("mousePressed", "mouseReleased"):
+                        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                            "type": kind, "x": x, "y": y, "button": "left",
+                            "clickCount": count})
+                self.assertEqual(self.script("return window.getSelection().toString()"),
+                                 selected)
+
     def test_keystroke_filter(self):
         # A full stop becomes the comma; letters and Ctrl+V type nothing.
         self.keys("6", "5", ".", "5", "x", "ы")

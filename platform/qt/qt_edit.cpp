@@ -2,6 +2,7 @@
 
 #include "platform/controls/labeled_edit.h"
 #include "platform/qt/key_stroke.h"
+#include "platform/qt/spoken_results.h"
 #include "platform/qt/text_copy_menu.h"
 #include "platform/rules/typed_character.h"
 
@@ -19,6 +20,7 @@ void QtEdit::nameBy(LabelPeer& label) {
 void QtEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     owner_.FocusArrived(focusCause(*event));
+    tellResultNews(*this);
 }
 
 // A key that types nothing for OnKeyPress still moves the caret or edits (Home, Delete,

@@ -10,12 +10,15 @@ set(TAMREL_BACKEND_HELP_FILE "tamrel.html")
 set(TAMREL_BACKEND_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(TAMREL_PYTHON NAMES python3 REQUIRED)
 
-# What the page calls in the program (page_events.cpp), besides its start.
-set(page_calls focus_arrived typed_character accelerates key_typed button_key button_click tab
-    menu_click context_help)
+# What the page calls in the program (page_events.cpp), besides its start: the events, each
+# of which may lead to a message box, and the rules the page asks, which never do.
+set(page_events focus_arrived key_typed button_key button_click tab menu_click context_help)
+set(page_rules typed_character accelerates)
+set(page_calls ${page_events} ${page_rules})
 list(TRANSFORM page_calls PREPEND _tamrel_)
 list(JOIN page_calls "," page_calls)
 set(TAMREL_PAGE_EXPORTS _main,_malloc,_free,${page_calls})
+list(TRANSFORM page_events PREPEND tamrel_)
 
 function(tamrel_backend_program target)
     target_sources(${target} PRIVATE ${TAMREL_BACKEND_DIR}/main.cpp)
@@ -23,12 +26,14 @@ function(tamrel_backend_program target)
     # A message box suspends the running call until it is closed (Asyncify). Only the calls on
     # the way from the page's events to the box are rewritten for it: the handlers, the layer's
     # dispatch and focus rules, std::function's calls, and the calls that catch exceptions
-    # (invoke_*). The core never shows a box, and stays as it is.
+    # (invoke_*). The core never shows a box, and stays as it is. A call missing here fails
+    # the page test (unwind_guard.js), and a pattern that names no call fails the link.
     set(on_the_way_to_a_box
-        main tamrel_* TForm1::Button* TForm1::LabeledEdit* TForm1::N*
+        main ${page_events} TForm1::Button* TForm1::LabeledEdit* TForm1::N*
         TForm1::FormCreate* TForm1::fieldHint* TForm1::filterKey* *Handler*operator*
-        *TForm::* *TWinControl::SetFocus* *TButton::*
-        *TLabeledEdit::KeyTyped* *TMenuItem::Click* *TApplication::* *FocusRules::* Dispatch*
+        *TForm::TabPressed* *TWinControl::SetFocus* *TButton::Click* *TButton::Key*
+        *TButton::FocusArrived*
+        *TLabeledEdit::KeyTyped* *TMenuItem::Click* *FocusRules::* Dispatch*
         ShowMessage* showModalMessage* *DomFocusable* *WebDesktop::*
         *mgfn-shared*TForm1::*
         *WebForm::* std::__2::function*operator* std::__2::__function::__func*operator*
@@ -72,9 +77,26 @@ function(tamrel_backend_program target)
             --script $<TARGET_FILE:${target}>
             --program ${wasm}
             --guide ${TAMREL_USER_GUIDE}
+            --version ${PROJECT_VERSION}
             --output ${page}
         DEPENDS ${target} ${window} ${TAMREL_BACKEND_DIR}/write_page.py
             ${TAMREL_BACKEND_DIR}/page.html ${TAMREL_USER_GUIDE}
         COMMENT "Writing the page tamrel.html")
-    add_custom_target(${target}_page ALL DEPENDS ${page})
+    # The same page as a site a web server offers, to be installed and used offline.
+    find_program(TAMREL_RSVG_CONVERT NAMES rsvg-convert REQUIRED)
+    set(site ${CMAKE_BINARY_DIR}/site)
+    set(icon ${PROJECT_SOURCE_DIR}/packaging/tamrel.svg)
+    set(site_files index.html manifest.webmanifest service-worker.js icon-192.png icon-512.png)
+    list(TRANSFORM site_files PREPEND ${site}/)
+    add_custom_command(OUTPUT ${site_files}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+        COMMAND ${TAMREL_RSVG_CONVERT} -w 192 -h 192 -o ${site}/icon-192.png ${icon}
+        COMMAND ${TAMREL_RSVG_CONVERT} -w 512 -h 512 -o ${site}/icon-512.png ${icon}
+        COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_site.py --page ${page}
+            --worker ${TAMREL_BACKEND_DIR}/service-worker.js --version ${PROJECT_VERSION}
+            --folder ${site}
+        DEPENDS ${page} ${icon} ${TAMREL_BACKEND_DIR}/write_site.py
+            ${TAMREL_BACKEND_DIR}/service-worker.js
+        COMMENT "Writing the site build-web/site")
+    add_custom_target(${target}_page ALL DEPENDS ${page} ${site_files})
 endfunction()

@@ -5,10 +5,11 @@
 // box's own therefore fails loudly while the program unwinds.
 (function() {
   var library = LibraryManager.library;
-  library.$TamrelDom.refuseWhileUnwinding = function(name) {
+  // The error's stack names the call.
+  library.$TamrelDom.refuseWhileUnwinding = function() {
     if (Asyncify.state === Asyncify.State.Unwinding)
-      throw new Error(name + ' ran while a message box suspends the program: a call on the way ' +
-                      'from the page to the box is missing from ASYNCIFY_ONLY');
+      throw new Error('The page was called while a message box suspends the program: a call on ' +
+                      'the way from the page to the box is missing from ASYNCIFY_ONLY');
   };
   Object.keys(library).forEach(function(name) {
     if (!name.startsWith('tamrel_dom_') || name === 'tamrel_dom_message' ||
@@ -16,8 +17,8 @@
       return;
     var source = library[name].toString();
     var body = source.indexOf('{') + 1;
-    library[name] = eval('(' + source.slice(0, body) + 'TamrelDom.refuseWhileUnwinding("' + name +
-                         '");' + source.slice(body) + ')');
+    library[name] = eval('(' + source.slice(0, body) + 'TamrelDom.refuseWhileUnwinding();' +
+                         source.slice(body) + ')');
     library[name + '__deps'] = (library[name + '__deps'] || []).concat('$TamrelDom');
   });
 })();

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Redraws the README's screenshots from the real program: the window after the typical
+# Redraws the user guide's screenshots from the real program: the window after the typical
 # calculation, at scale 1 (window.png) and at scale 2, reduced (window-scale2.png).
 # Usage: xvfb-run -a -s '-screen 0 1920x1200x24' docs/screenshots.sh [PROGRAM]
 # Needs xdotool and ImageMagick; PROGRAM defaults to build/app/tamrel.

@@ -257,10 +257,8 @@ def cmake_config(name):
                     candidate = os.path.join(base, folder, file)
                     if os.path.isfile(candidate):
                         return candidate
-    modules = run("cmake", "--system-information").split("CMAKE_ROOT \"", 1)
-    root = modules[1].split('"', 1)[0] if len(modules) > 1 else "/usr/share/cmake"
-    module = os.path.join(root, "Modules", f"Find{name}.cmake")
-    return module if os.path.isfile(module) else None
+    modules = sorted(Path("/usr/share").glob(f"cmake-*/Modules/Find{name}.cmake"))
+    return str(modules[-1]) if modules else None
 
 
 def cmake_commands(path, uses):
@@ -461,11 +459,11 @@ def recipe_uses(lines, where, uses):
 # ---- the scopes -----------------------------------------------------------------------------
 
 def configured(options, uses, where):
-    """Configures the tree with OPTIONS in a folder of its own: what the files of the tree it
+    """Configures the tree with OPTIONS (given in the tree) in a folder of its own: what the files of the tree it
     read look for and run, and the tools it found for the compiler."""
     with tempfile.TemporaryDirectory() as build:
-        result = subprocess.run(["cmake", "-S", str(SOURCE), "-B", build, "-G", "Ninja",
-                                 *options], capture_output=True, text=True)
+        result = subprocess.run(["cmake", *options, "-B", build], cwd=SOURCE,
+                                capture_output=True, text=True)
         if result.returncode != 0:
             sys.exit(f"FAIL: configuring for {where} failed:\n{result.stdout}{result.stderr}")
         ninja = Path(build, "build.ninja").read_text()
@@ -486,7 +484,7 @@ def debian_options():
     configure = re.search(r"dh_auto_configure --((?:[^\n]*\\\n)*[^\n]*)", rules).group(1)
     options = re.findall(r"-D\w+=[^\s\\]+", configure)
     return [re.sub(r"=\$\(if .*", "=ON", o) for o in options] + [
-        "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_INSTALL_PREFIX=/usr"]
+        "-S", ".", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_INSTALL_PREFIX=/usr"]
 
 
 def scope_test():
@@ -516,8 +514,7 @@ def debian_rules_recipes():
 
 def scope_run():
     uses = Uses()
-    configured(["-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_INSTALL_PREFIX=/usr",
-                "-DBUILD_TESTING=OFF", "-DTAMREL_BENCH=OFF"], uses, "make run")
+    configured(["--preset", "program"], uses, "make run")
     recipe_uses(makefile_recipes(["run", "deps"]), "Makefile", uses)
     script(SOURCE / "scripts/install-deps", uses)
     return uses

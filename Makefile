@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 CORE_TARGETS = core-portable core-aarch64 core-long-double-64 core-mingw
 
 .PHONY: deps test-deps configure build test run package clean sanitize fuzz windows web \
-	web-test core-targets fresh-check $(CORE_TARGETS)
+	web-test fake core-targets fresh-check $(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps run
@@ -35,6 +35,7 @@ build: configure
 
 test: build
 	ctest --preset release -j $(JOBS)
+	$(MAKE) --no-print-directory fake
 	$(MAKE) --no-print-directory core-targets
 	$(MAKE) --no-print-directory windows
 	ctest --preset windows -j $(JOBS)
@@ -46,6 +47,12 @@ test: build
 run: deps
 	$(call preset,program,-DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS))
 	build/app/tamrel
+
+# The layer, the window and their tests on the fake backend, configured with no toolkit to
+# be found: what a machine without Qt builds.
+fake: test-deps
+	$(call preset,fake)
+	ctest --preset fake -j $(JOBS)
 
 # The core's tests again: on 64-bit integers alone (a Debug build, so the headers' preconditions
 # are asserted too), for 64-bit ARM under qemu, with a long double that is only a double, and

@@ -1,7 +1,7 @@
 #include "app/Tamrel.h"
 
 #include "app/command_line.h"
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "ui/Unit1.h"
 
 #include "help_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/program.h"
+#include "platform/seam/program.h"
 
 // The program from start to end is ProgramMain: each backend's entry point (platform/<backend>/)
 // installs its backend and hands it the arguments in UTF-8, the program's name first.

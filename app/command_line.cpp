@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "platform/toolkit_options.h"
+#include "platform/seam/toolkit_options.h"
 
 #include <algorithm>
 #include <string>

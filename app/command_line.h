@@ -13,7 +13,7 @@ struct CommandLineAnswer {
 };
 
 // Answers the options the program handles itself, before any window or display exists; the
-// toolkit's own options (platform/toolkit_options.h: Qt's on Linux) are left for it. nullopt:
+// toolkit's own options (platform/seam/toolkit_options.h: Qt's on Linux) are left for it. nullopt:
 // start the program. `arguments` leaves out the program name.
 //   {}                               -> nullopt
 //   {"-platform", "offscreen"}       -> nullopt (Qt's, with its value)

@@ -5,10 +5,10 @@
 #include "leukogram/key_filter.h"
 #include "leukogram/window_texts.h"
 
-#include "platform/application.h"
-#include "platform/decimal_separator.h"
-#include "platform/dialogs.h"
-#include "platform/shell.h"
+#include "platform/controls/application.h"
+#include "platform/desktop/shell.h"
+#include "platform/rules/decimal_separator.h"
+#include "platform/rules/dialogs.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/labeled_edit.h"
-#include "platform/main_menu.h"
-#include "platform/panel.h"
+#include "platform/controls/button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/labeled_edit.h"
+#include "platform/controls/main_menu.h"
+#include "platform/controls/panel.h"
 
 #include "leukogram/intoxication_index.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shortcut.h"
+#include "platform/seam/shortcut.h"
 
 #include <QKeySequence>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_lookup.h"
+#include "platform/seam/file_lookup.h"
 
 // The C++ library's file system (std::filesystem) for the bare-name lookup, names and paths in
 // UTF-8: Linux's.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop.h"
+#include "platform/seam/desktop.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_application.h"
 
-#include "platform/application_title.h"
 #include "platform/qt/desktop_language.h"
 #include "platform/qt/lean_style.h"
 #include "platform/qt/startup_failure.h"
+#include "platform/rules/application_title.h"
 
 #include <QApplication>
 #include <QFileInfo>

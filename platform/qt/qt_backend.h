@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/seam/backend.h"
 
 // Qt 6 Widgets: Linux's windows.
 Backend& qtBackend();

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_button.h"
 
-#include "platform/button.h"
+#include "platform/controls/button.h"
 #include "platform/qt/text_copy_menu.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/colors.h"
-#include "platform/font.h"
+#include "platform/seam/colors.h"
+#include "platform/seam/font.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_edit.h"
 
-#include "platform/labeled_edit.h"
+#include "platform/controls/labeled_edit.h"
 #include "platform/qt/text_copy_menu.h"
 #include "platform/qt/typed_character.h"
 

@@ -1,10 +1,10 @@
 #include "platform/qt/qt_form.h"
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_icon.h"
-#include "platform/window_place.h"
+#include "platform/rules/window_place.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_menu.h"
 
-#include "platform/main_menu.h"
+#include "platform/controls/main_menu.h"
 #include "platform/qt/key_sequence.h"
 #include "platform/qt/qt_conversions.h"
 

@@ -1,7 +1,7 @@
 #include "platform/qt/real_desktop.h"
 
-#include "platform/application.h"
-#include "platform/process_lookup.h"
+#include "platform/controls/application.h"
+#include "platform/desktop/process_lookup.h"
 #include "platform/qt/error_sound.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_conversions.h"

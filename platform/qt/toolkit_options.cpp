@@ -1,4 +1,4 @@
-#include "platform/toolkit_options.h"
+#include "platform/seam/toolkit_options.h"
 
 #include <array>
 

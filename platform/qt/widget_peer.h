@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/peers.h"
 #include "platform/qt/qt_conversions.h"
+#include "platform/seam/peers.h"
 
 #include <QFocusEvent>
 #include <QWidget>

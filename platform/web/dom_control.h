@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/control.h"
-#include "platform/font.h"
-#include "platform/peers.h"
+#include "platform/controls/control.h"
+#include "platform/seam/font.h"
+#include "platform/seam/peers.h"
 #include "platform/web/dom.h"
 
 #include <string_view>

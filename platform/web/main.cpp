@@ -1,4 +1,4 @@
-#include "platform/program.h"
+#include "platform/seam/program.h"
 #include "platform/web/dom.h"
 #include "platform/web/page_string.h"
 #include "platform/web/web_backend.h"

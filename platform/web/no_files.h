@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_lookup.h"
+#include "platform/seam/file_lookup.h"
 
 // A page's file system, as far as it can see: nothing.
 class NoFiles final : public FileLookup {

@@ -1,8 +1,8 @@
 // What the page reports of the user's doing, each call straight to the layer.
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/labeled_edit.h"
-#include "platform/main_menu.h"
+#include "platform/controls/button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/labeled_edit.h"
+#include "platform/controls/main_menu.h"
 
 #include <emscripten.h>
 

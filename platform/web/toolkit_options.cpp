@@ -1,4 +1,4 @@
-#include "platform/toolkit_options.h"
+#include "platform/seam/toolkit_options.h"
 
 // A page has no command line.
 const ToolkitOptions& toolkitOptions() {

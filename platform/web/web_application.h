@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/peers.h"
+#include "platform/seam/peers.h"
 
 // The program in a page: the page's events reach it after its start, which returns.
 class WebApplication final : public ApplicationPeer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/seam/backend.h"
 
 // The window as elements of a web page, the program compiled to WebAssembly.
 Backend& webBackend();

@@ -1,7 +1,7 @@
 #include "platform/web/web_controls.h"
 
-#include "platform/button.h"
-#include "platform/labeled_edit.h"
+#include "platform/controls/button.h"
+#include "platform/controls/labeled_edit.h"
 #include "platform/web/page_string.h"
 
 namespace {

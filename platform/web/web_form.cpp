@@ -1,7 +1,7 @@
 #include "platform/web/web_form.h"
 
-#include "platform/form.h"
-#include "platform/main_menu.h"
+#include "platform/controls/form.h"
+#include "platform/controls/main_menu.h"
 #include "platform/web/dom.h"
 #include "platform/web/dom_control.h"
 #include "platform/web/web_controls.h"

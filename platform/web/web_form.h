@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/peers.h"
+#include "platform/seam/peers.h"
 
 #include <memory>
 #include <optional>

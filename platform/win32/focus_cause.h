@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/peers.h"
+#include "platform/seam/peers.h"
 
 // Why a control is being given the focus right now, for its WM_SETFOCUS: a mouse press
 // is being handled, or its window is taking the focus back on activation; otherwise the

@@ -1,6 +1,6 @@
 #include "platform/win32/focus_messages.h"
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 #include "platform/win32/focus_cause.h"
 
 std::optional<LRESULT> focusMessage(ChildWindow& window, UINT message, WPARAM wParam, LPARAM lParam,

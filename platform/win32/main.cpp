@@ -1,4 +1,4 @@
-#include "platform/program.h"
+#include "platform/seam/program.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_backend.h"
 

@@ -1,6 +1,6 @@
 #include "platform/win32/real_desktop.h"
 
-#include "platform/process_lookup.h"
+#include "platform/desktop/process_lookup.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/font.h"
+#include "platform/seam/font.h"
 
 #include <windows.h>
 

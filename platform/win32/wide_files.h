@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_lookup.h"
+#include "platform/seam/file_lookup.h"
 
 // Windows' own file system for the bare-name lookup, through its wide paths: the C++ library's
 // std::filesystem would bring its locales along, half the program. Paths are UTF-8 outside.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/seam/backend.h"
 
 // Windows' own windows and controls.
 Backend& win32Backend();

@@ -1,6 +1,6 @@
 #include "platform/win32/win32_button.h"
 
-#include "platform/button.h"
+#include "platform/controls/button.h"
 #include "platform/win32/focus_messages.h"
 
 namespace {

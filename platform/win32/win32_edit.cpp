@@ -1,6 +1,6 @@
 #include "platform/win32/win32_edit.h"
 
-#include "platform/labeled_edit.h"
+#include "platform/controls/labeled_edit.h"
 #include "platform/win32/focus_messages.h"
 
 Win32Edit::Win32Edit(TLabeledEdit& owner, ControlPeer& parent)

@@ -1,11 +1,11 @@
 #include "platform/win32/win32_form.h"
 
-#include "platform/form.h"
-#include "platform/main_menu.h"
+#include "platform/controls/form.h"
+#include "platform/controls/main_menu.h"
+#include "platform/rules/window_place.h"
 #include "platform/win32/container.h"
 #include "platform/win32/focus_cause.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_place.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/peers.h"
+#include "platform/seam/peers.h"
 #include "platform/win32/win32_menu.h"
 
 #include <windows.h>

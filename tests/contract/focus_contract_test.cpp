@@ -1,7 +1,7 @@
 // The focus rules as a user meets them, on whichever backend the suite is built with.
 #include "contract_form.h"
 
-#include "platform/dialogs.h"
+#include "platform/rules/dialogs.h"
 
 #include <functional>
 #include <stdexcept>
@@ -101,6 +101,70 @@ TEST_F(Contract, ComingBackToTheWindowRunsNoOnEnterAndTheFocusReturns) {
     driver->settle();
     EXPECT_EQ(form->events, Strings{});
     expectFocusOn(form->second);
+}
+
+// The window comes back after a real box: the toolkit gives the focus to the control it
+// remembers, or to one of its choosing where it remembers none.
+struct BoxCase {
+    const char* name;
+    // Installs a handler that shows a box, and returns the control it runs on.
+    std::function<TWinControl*(ContractForm&)> install;
+    std::function<void(WindowDriver&, ContractForm&)> trigger;
+};
+
+class ReturnFromABox : public Contract, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ReturnFromABox, RunsNoOnEnterAndGivesTheFocusBack) {
+    desktop->realBoxes = true;
+    TWinControl* control = GetParam().install(*form);
+    control->SetFocus();
+    driver->settle();
+    form->events.clear();
+    GetParam().trigger(*driver, *form);
+    driver->settle();
+    EXPECT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(form->events, Strings{});
+    expectFocusOn(control);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ReturnFromABox,
+    testing::Values(
+        BoxCase{"ButtonPressedByEnter",
+                [](ContractForm& form) {
+                    form.button->OnClick = [](TObject*) { ShowMessage("done"); };
+                    return form.button;
+                },
+                [](WindowDriver& driver, ContractForm&) { driver.press(Key::Return); }},
+        BoxCase{"ButtonClicked",
+                [](ContractForm& form) {
+                    form.button->OnClick = [](TObject*) { ShowMessage("done"); };
+                    return form.button;
+                },
+                [](WindowDriver& driver, ContractForm& form) { driver.click(*form.button); }},
+        BoxCase{"ShortcutFromAField",
+                [](ContractForm& form) {
+                    form.calculate->OnClick = [](TObject*) { ShowMessage("done"); };
+                    return form.second;
+                },
+                [](WindowDriver& driver, ContractForm&) { driver.press(Key::B, Ctrl); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Contract, HidingTheActiveControlBeforeABoxEntersNoControlWhenTheWindowComesBack) {
+    desktop->realBoxes = true;
+    form->calculate->OnClick = [this](TObject*) {
+        form->first->Hide();
+        ShowMessage("result");
+    };
+    driver->press(Key::B, Ctrl);
+    driver->settle();
+    EXPECT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(form->events, Strings{});
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    for (const TWinControl* control :
+         {static_cast<TWinControl*>(form->second), static_cast<TWinControl*>(form->third),
+          static_cast<TWinControl*>(form->button)})
+        EXPECT_FALSE(driver->hasFocus(*control)) << form->nameOf(control);
 }
 
 TEST_F(Contract, SetFocusOnAHiddenControlIsShownAsAnErrorAndTheProgramGoesOn) {

@@ -3,7 +3,7 @@
 // ends where the handlers say; what the user does while a box is open reaches no control.
 #include "contract_form.h"
 
-#include "platform/dialogs.h"
+#include "platform/rules/dialogs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/application_title.h"
+#include "platform/rules/application_title.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,8 +19,8 @@ using Graph = std::map<std::string, std::set<std::string>>;
 
 const fs::path sourceRoot = TAMREL_SOURCE_DIR;
 
-// A header and its source are one module: "platform/form.h" and "platform/form.cpp" are
-// "platform/form".
+// A header and its source are one module: "platform/controls/form.h" and
+// "platform/controls/form.cpp" are "platform/controls/form".
 std::string moduleOf(const std::string& path) {
     return path.substr(0, path.rfind('.'));
 }
@@ -127,13 +128,34 @@ TEST(PlatformIncludes, FormNoCycleAmongTheLayersModules) {
     EXPECT_EQ(joined(findCycle(graph)), "");
 }
 
-// The layers one way: app -> ui -> {platform, leukogram}, platform and leukogram apart. A
-// backend's headers (platform/qt/...) only from its own folder, or from test and bench
-// folders named after it (tests/ui/qt/...). Empty when `file` may include `header`.
-//   ("ui/Unit1.cpp", "platform/form.h") -> ""
-//   ("platform/form.cpp", "ui/Unit1.h") -> "platform may not include ui"
+// The backends the build knows, "qt,win32,web,fake" as it passes them.
+std::set<std::string> backendsOfTheBuild() {
+    std::set<std::string> backends;
+    std::string_view list = TAMREL_BACKENDS;
+    while (!list.empty()) {
+        const std::size_t comma = std::min(list.find(','), list.size());
+        backends.emplace(list.substr(0, comma));
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return backends;
+}
+
+const std::set<std::string> backendFolders = backendsOfTheBuild();
+
+TEST(PlatformIncludes, KnowTheBackendsOfTheBuild) {
+    for (const char* backend : {"qt", "win32", "web", "fake"})
+        EXPECT_TRUE(backendFolders.contains(backend)) << backend;
+    EXPECT_FALSE(backendFolders.contains("seam"));
+}
+
+// The layers one way: app -> ui -> {platform, leukogram}, platform and leukogram apart; the
+// seam (platform/seam/) includes nothing of the layer but the seam. A backend's headers
+// (platform/qt/...) only from its own folder, or from test and bench folders named after it
+// (tests/ui/qt/...). Empty when `file` may include `header`.
+//   ("ui/Unit1.cpp", "platform/controls/form.h") -> ""
+//   ("platform/controls/form.cpp", "ui/Unit1.h") -> "platform may not include ui"
+//   ("platform/seam/peers.h", "platform/rules/window_place.h") -> "the seam includes ..."
 //   ("tests/ui/window_test.cpp", "platform/qt/qt_access.h") -> "only platform/qt/ and ..."
-const std::set<std::string> backendFolders{"qt", "win32", "web"};
 const std::map<std::string, std::set<std::string>> layersBelow{
     {"app", {"app", "ui", "platform", "leukogram"}},
     {"ui", {"ui", "platform", "leukogram"}},
@@ -157,6 +179,9 @@ std::string layerFault(const std::string& file, const std::string& header) {
     if (layer != layersBelow.end() && layersBelow.contains(to.front()) &&
         !layer->second.contains(to.front()))
         return from.front() + " may not include " + to.front();
+    if (from.size() > 2 && from[0] == "platform" && from[1] == "seam" && to.front() == "platform" &&
+        to[1] != "seam")
+        return "the seam includes only the seam";
     if (to.front() != "platform" || to.size() < 3 || !backendFolders.contains(to[1]))
         return {};
     const std::string& backend = to[1];
@@ -185,17 +210,32 @@ TEST_P(LayerRule, AllowsOnlyIncludesDownTheLayersAndBackendHeadersFromTheirFolde
 INSTANTIATE_TEST_SUITE_P(
     Includes, LayerRule,
     testing::Values(
-        LayerCase{"ui_uses_platform", "ui/Unit1.cpp", "platform/form.h", true},
+        LayerCase{"ui_uses_platform", "ui/Unit1.cpp", "platform/controls/form.h", true},
         LayerCase{"ui_uses_leukogram", "ui/Unit1.cpp", "leukogram/shares.h", true},
         LayerCase{"app_uses_ui", "app/Tamrel.cpp", "ui/Unit1.h", true},
         LayerCase{"ui_uses_app", "ui/Unit1.cpp", "app/Tamrel.h", false},
-        LayerCase{"platform_uses_ui", "platform/form.cpp", "ui/Unit1.h", false},
-        LayerCase{"platform_uses_leukogram", "platform/form.cpp", "leukogram/shares.h", false},
-        LayerCase{"leukogram_uses_platform", "leukogram/shares.cpp", "platform/form.h", false},
+        LayerCase{"platform_uses_ui", "platform/controls/form.cpp", "ui/Unit1.h", false},
+        LayerCase{"platform_uses_leukogram", "platform/controls/form.cpp", "leukogram/shares.h",
+                  false},
+        LayerCase{"seam_uses_the_seam", "platform/seam/peers.h", "platform/seam/screen.h", true},
+        LayerCase{"seam_uses_a_rule", "platform/seam/peers.h", "platform/rules/window_place.h",
+                  false},
+        LayerCase{"seam_uses_a_control", "platform/seam/backend.cpp", "platform/controls/form.h",
+                  false},
+        LayerCase{"rule_uses_the_seam", "platform/rules/dialogs.h", "platform/seam/desktop.h",
+                  true},
+        LayerCase{"leukogram_uses_platform", "leukogram/shares.cpp", "platform/controls/form.h",
+                  false},
         LayerCase{"backend_uses_its_own", "platform/qt/qt_form.cpp", "platform/qt/qt_menu.h", true},
-        LayerCase{"backend_uses_the_layer", "platform/qt/qt_form.cpp", "platform/form.h", true},
+        LayerCase{"backend_uses_the_layer", "platform/qt/qt_form.cpp", "platform/controls/form.h",
+                  true},
         LayerCase{"backend_uses_another", "platform/win32/x.cpp", "platform/qt/qt_form.h", false},
-        LayerCase{"layer_uses_a_backend", "platform/form.cpp", "platform/qt/qt_form.h", false},
+        LayerCase{"layer_uses_a_backend", "platform/controls/form.cpp", "platform/qt/qt_form.h",
+                  false},
+        LayerCase{"fake_test_named_after_it", "tests/contract/fake/x.cpp",
+                  "platform/fake/fake_backend.h", true},
+        LayerCase{"fake_from_another_backends_test", "tests/ui/qt/x.cpp",
+                  "platform/fake/fake_backend.h", false},
         LayerCase{"ui_uses_a_backend", "ui/Unit1.cpp", "platform/win32/wide_text.h", false},
         LayerCase{"test_named_after_it", "tests/ui/qt/window_fixture.h", "platform/qt/qt_access.h",
                   true},

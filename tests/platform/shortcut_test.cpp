@@ -1,4 +1,4 @@
-#include "platform/shortcut.h"
+#include "platform/seam/shortcut.h"
 
 #include <gtest/gtest.h>
 

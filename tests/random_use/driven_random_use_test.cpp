@@ -6,7 +6,7 @@
 #include "window_judge.h"
 
 #include "current_folder.h"
-#include "utf8_text.h"
+#include "platform/rules/utf8_text.h"
 #include "window_table_test.h"
 
 #include <cstdint>

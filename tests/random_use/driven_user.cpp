@@ -1,6 +1,6 @@
 #include "driven_user.h"
 
-#include "utf8_text.h"
+#include "platform/rules/utf8_text.h"
 
 #include <array>
 #include <span>

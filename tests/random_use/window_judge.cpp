@@ -5,10 +5,10 @@
 #include "leukogram/entry_guidance.h"
 #include "leukogram/intoxication_index.h"
 #include "leukogram/window_texts.h"
-#include "platform/application.h"
-#include "platform/decimal_separator.h"
-#include "platform/shell.h"
-#include "utf8_text.h"
+#include "platform/controls/application.h"
+#include "platform/desktop/shell.h"
+#include "platform/rules/decimal_separator.h"
+#include "platform/rules/utf8_text.h"
 
 #include <algorithm>
 #include <array>

@@ -13,10 +13,10 @@ TLabeledEdit* fieldAt(TControl* parent, int top) {
 } // namespace
 
 FieldForm::FieldForm()
-    : first(fieldAt(ClientArea(), 24))
-    , second(fieldAt(ClientArea(), 64))
+    : button(new TButton(ClientArea()))
     , third(fieldAt(ClientArea(), 104))
-    , button(new TButton(ClientArea())) {
+    , second(fieldAt(ClientArea(), 64))
+    , first(fieldAt(ClientArea(), 24)) {
     SetClientSize(240, 180);
     button->SetBounds(16, 140, 90, 25);
     button->SetCaption("Go");

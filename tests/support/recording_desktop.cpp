@@ -1,6 +1,6 @@
 #include "recording_desktop.h"
 
-#include "platform/desktop_in_use.h"
+#include "platform/desktop/desktop_in_use.h"
 
 #include <memory>
 

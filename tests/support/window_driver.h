@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/labeled_edit.h"
-#include "platform/main_menu.h"
+#include "platform/controls/button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/labeled_edit.h"
+#include "platform/controls/main_menu.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Run under a locale whose decimal separator is the full stop.
 #include "window_table_test.h"
 
-#include "platform/decimal_separator.h"
+#include "platform/rules/decimal_separator.h"
 
 using PointLocale = WindowTable;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form_fields.h"
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "recording_desktop.h"
 #include "window_driver.h"
 #include "window_lines.h"

@@ -1,11 +1,11 @@
 // The layer's rules that only the fake backend lets a test set up: the screens, the folders
 // and files of the machine, the regional settings, the event loop.
 #include "contract_form.h"
-#include "fake_backend.h"
+#include "platform/fake/fake_backend.h"
 
-#include "platform/application.h"
-#include "platform/decimal_separator.h"
-#include "platform/shell.h"
+#include "platform/controls/application.h"
+#include "platform/desktop/shell.h"
+#include "platform/rules/decimal_separator.h"
 
 #include <string>
 #include <vector>

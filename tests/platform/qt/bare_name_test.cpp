@@ -1,6 +1,6 @@
 // The bare-name rules over Linux's file system, as the Qt backend sees it.
-#include "platform/backend.h"
-#include "platform/process_lookup.h"
+#include "platform/desktop/process_lookup.h"
+#include "platform/seam/backend.h"
 
 #include <QCoreApplication>
 

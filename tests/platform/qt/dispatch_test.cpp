@@ -1,6 +1,6 @@
 #include "test_form.h"
 
-#include "platform/application.h"
+#include "platform/controls/application.h"
 
 #include <QApplication>
 

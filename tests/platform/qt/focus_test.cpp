@@ -1,6 +1,6 @@
 #include "test_form.h"
 
-#include "platform/dialogs.h"
+#include "platform/rules/dialogs.h"
 
 #include <QApplication>
 

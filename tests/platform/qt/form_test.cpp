@@ -1,7 +1,7 @@
 #include "test_form.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 
 #include <QApplication>
 #include <QFontInfo>

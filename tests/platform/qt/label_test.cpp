@@ -1,5 +1,5 @@
-#include "platform/form.h"
-#include "platform/label.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
 #include "platform/qt/qt_access.h"
 
 #include <QApplication>

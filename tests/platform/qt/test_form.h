@@ -2,10 +2,10 @@
 
 #include "field_form.h"
 #include "modal_watchdog.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/labeled_edit.h"
-#include "platform/main_menu.h"
+#include "platform/controls/button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/labeled_edit.h"
+#include "platform/controls/main_menu.h"
 #include "platform/qt/qt_access.h"
 #include "recording_desktop.h"
 

@@ -1,6 +1,6 @@
 // The fake machine's current folder: a fresh one with the file in it, in memory.
 #include "current_folder.h"
-#include "fake_backend.h"
+#include "platform/fake/fake_backend.h"
 
 namespace {
 int folders = 0;

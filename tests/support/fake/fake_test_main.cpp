@@ -1,7 +1,8 @@
 // Tests on the fake backend: no toolkit, no display. They run in the comma locale the program
 // is made for, unless TAMREL_TEST_LOCALE names a point locale (en_US...).
-#include "fake_backend.h"
-#include "platform/application.h"
+#include "platform/controls/application.h"
+#include "platform/fake/fake_backend.h"
+#include "recording_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
     Application->HelpFile = "/nonexistent/help/Tamrel.hlp";
+    RecordingDesktop::realBoxRunner() = [](const std::string&, const std::string&, MessageIcon) {
+        fakeBackend().runBox();
+    };
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
 // The fake backend's window, driven through its controls as the fake toolkit would deliver a
 // user's keys and clicks.
-#include "fake_backend.h"
-#include "utf8_text.h"
+#include "platform/fake/fake_backend.h"
+#include "platform/rules/utf8_text.h"
 #include "window_driver.h"
 
-#include "platform/form.h"
-#include "platform/main_menu.h"
+#include "platform/controls/form.h"
+#include "platform/controls/main_menu.h"
 
 #include <gtest/gtest.h>
 

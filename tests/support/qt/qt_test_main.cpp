@@ -3,7 +3,7 @@
 // for, whatever the developer's shell has; a run under another locale names it in
 // TAMREL_TEST_LOCALE. (Qt takes the separator from LC_ALL even where that locale is not
 // generated.)
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_backend.h"
 #include "recording_desktop.h"

@@ -2,7 +2,7 @@
 #include "window_driver.h"
 
 #include "modal_watchdog.h"
-#include "platform/form.h"
+#include "platform/controls/form.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_conversions.h"
 #include "settled_form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 
 // Delivers the events already queued, then waits until the form is the active window with
 // Qt's focus on its active control (on no widget when it has none): where every handler

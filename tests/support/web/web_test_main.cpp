@@ -1,7 +1,7 @@
 // Window tests in a page of their own: the program's application object, the help file where
 // none is, and real modal boxes (when a test asks for them) that are closed as soon as they
 // are up. The page's controller (run_tests.py) reads the exit code.
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "platform/web/web_backend.h"
 #include "recording_desktop.h"
 #include "web_driver.h"

@@ -2,7 +2,7 @@
 // and read back from the page's elements.
 #include "window_driver.h"
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 #include "platform/web/dom_control.h"
 #include "platform/web/page_string.h"
 #include "platform/web/web_form.h"

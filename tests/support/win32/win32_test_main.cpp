@@ -1,6 +1,6 @@
 // Window tests under wine: the program's application object, the help file where none is,
 // and real message boxes (when a test asks for them) that are closed as soon as they are up.
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "platform/win32/win32_backend.h"
 #include "recording_desktop.h"
 

@@ -2,7 +2,7 @@
 // clicks; each is run through the program's own message loop step.
 #include "window_driver.h"
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 #include "platform/win32/child_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_application.h"

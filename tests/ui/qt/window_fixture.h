@@ -2,7 +2,7 @@
 
 #include "form_fields.h"
 #include "modal_watchdog.h"
-#include "platform/application.h"
+#include "platform/controls/application.h"
 #include "platform/qt/qt_access.h"
 #include "recording_desktop.h"
 #include "ui/Unit1.h"

@@ -1,9 +1,9 @@
 // The bare-name lookup on Windows' own file system: what counts as a program there, PATH's
 // separator, and the program's folder.
-#include "platform/application.h"
-#include "platform/backend.h"
-#include "platform/process_lookup.h"
-#include "platform/shell.h"
+#include "platform/controls/application.h"
+#include "platform/desktop/process_lookup.h"
+#include "platform/desktop/shell.h"
+#include "platform/seam/backend.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/wide_text.h"
 

@@ -4,11 +4,11 @@
 
 #include "leukogram/window_texts.h"
 
+#include "platform/rules/window_place.h"
 #include "platform/win32/child_window.h"
 #include "platform/win32/control_id.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form.h"
-#include "platform/window_place.h"
 
 #include <windows.h>
 

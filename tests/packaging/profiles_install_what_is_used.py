@@ -14,6 +14,7 @@ Usage: profiles_install_what_is_used.py SOURCE_DIR
 """
 
 import ast
+import functools
 import os
 import re
 import shlex
@@ -40,12 +41,13 @@ WRAPPERS = {"env", "timeout", "sudo", "nohup", "exec", "xargs", "nice", "faketim
             "unshare", "chroot", "setsid", "stdbuf"}
 
 
-def run(*command, check=True):
-    return subprocess.run(command, capture_output=True, text=True, check=check).stdout
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
+@functools.cache
 def tracked_files():
-    return [SOURCE / f for f in run("git", "-C", str(SOURCE), "ls-files").splitlines()]
+    return tuple(SOURCE / f for f in run("git", "-C", str(SOURCE), "ls-files").splitlines())
 
 
 # ---- what each profile installs -----------------------------------------------------------
@@ -220,9 +222,8 @@ def cmake_finds(path, uses):
             uses.missing.append((f"{call} in {where}", " ".join(names)))
     for call, args in cmake_calls(text, "find_package"):
         name = args[0]
-        components = words_after(args, "COMPONENTS") or [
-            a for a in args[1:] if a not in CMAKE_KEYWORDS and not re.match(r"^[\d.]+$", a)
-            and a == args[-1] and "REQUIRED" in args and args.index("REQUIRED") < args.index(a)]
+        # find_package(Qt6 REQUIRED COMPONENTS Widgets) or find_package(Qt6 REQUIRED Widgets)
+        components = words_after(args, "COMPONENTS") or words_after(args, "REQUIRED")
         configs = [cmake_config(name)] + [cmake_config(name + c) for c in components]
         for config in configs:
             if config:
@@ -282,14 +283,12 @@ def command_line(words, where, uses):
     words = list(words)
     while words:
         word = words.pop(0)
-        if "=" in word and re.match(r"^\w+=", word):
+        # Assignments, options, the shell's own words and a wrapper's durations.
+        if (not word or word in SHELL_WORDS or word.startswith("-") or re.match(r"^\w+=", word)
+                or re.match(r"^[\d.]+[smhd]?$", word)):
             continue
-        if "$" in word or word.startswith("-") or word in SHELL_WORDS or not word:
-            if word in SHELL_WORDS or word.startswith("-") or not word:
-                continue
+        if "$" in word:
             return
-        if re.match(r"^[\d.]+[smhd]?$", word):
-            continue
         if not re.match(r"^[\w.+/-]+$", word):
             return
         if word.startswith(str(SOURCE)) or word.startswith("./") or word.startswith("../"):

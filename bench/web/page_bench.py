@@ -10,7 +10,9 @@ For each start: the first complete paint (the frame after the window's elements 
 and for the page the moment it is ready for keys: its program has started (keys typed earlier
 are kept for it). Prints the medians, the per-round ratios and the page's size raw and gzipped,
 and where the page's time after its paint goes: the browser's first number format and the
-program's start (from its instance and that format to ready).
+program's start (from its instance and that format to ready). Each figure twice: on a
+desktop's 800x600 window with a mouse, and on a phone's 390x844 screen with touch, where the
+page lays the window out in one column.
 
     page_bench.py <tamrel.html> [rounds]
 """
@@ -64,9 +66,21 @@ ONE_INPUT = ("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><ti
              "</head><body><input autofocus></body></html>")
 
 
-def measure(page, program):
+# The phone's screen, as DevTools' device emulation makes it.
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+
+
+def emulate(driver, phone):
+    if phone:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", PHONE)
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+
+
+def measure(page, program, phone):
     """The start's first complete paint and, for the page with the program, when it is ready."""
     with chromium.browser() as driver:
+        emulate(driver, phone)
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         driver.get("file://" + page)
         deadline = time.monotonic() + chromium.COMMAND_TIMEOUT
@@ -79,8 +93,10 @@ def measure(page, program):
                                      "window.benchFormat, window.benchInstance]")
 
 
-def stand_in(page, folder):
+def stand_in(page, folder, phone):
+    """The started page's elements and styles as static HTML, laid out on the same screen."""
     with chromium.browser() as driver:
+        emulate(driver, phone)
         driver.get("file://" + page)
         while driver.execute_script("return document.getElementById('Label2').textContent") == "":
             time.sleep(0.01)
@@ -88,10 +104,38 @@ def stand_in(page, folder):
             var copy = document.documentElement.cloneNode(true);
             copy.querySelectorAll('script').forEach(function(script) { script.remove(); });
             return '<!DOCTYPE html>' + copy.outerHTML;""")
-    path = os.path.join(folder, "stand-in.html")
+    path = os.path.join(folder, "stand-in-phone.html" if phone else "stand-in.html")
     with open(path, "w", encoding="utf-8") as out:
         out.write(markup)
     return path
+
+
+def report(device, page, folder, rounds, phone):
+    plain = os.path.join(folder, "one-input.html")
+    pages = {"tamrel": page, "stand-in": stand_in(page, folder, phone), "one input": plain}
+    for name, path in pages.items():
+        measure(path, name == "tamrel", phone)
+    results = {name: [] for name in pages}
+    names = list(pages)
+    for round_ in range(rounds):
+        for name in names[round_ % 3:] + names[:round_ % 3]:
+            results[name].append(measure(pages[name], name == "tamrel", phone))
+    paint = {name: [start[0] for start in starts] for name, starts in results.items()}
+    ready = [start[1] for start in results["tamrel"]]
+    print(f"{device}:")
+    for name in names:
+        print(f"  {name:10} first complete paint: median {statistics.median(paint[name]):6.1f} ms")
+    print(f"  {'tamrel':10} ready for keys:       median {statistics.median(ready):6.1f} ms")
+    ratios = [t / s for t, s in zip(paint["tamrel"], paint["stand-in"])]
+    ready_ratios = [r / s for r, s in zip(ready, paint["stand-in"])]
+    formats = [start[2][1] - start[2][0] for start in results["tamrel"]]
+    starts = [start[1] - max(start[2][1], start[3]) for start in results["tamrel"]]
+    print(f"  {'tamrel':10} first number format:  median {statistics.median(formats):6.1f} ms")
+    print(f"  {'tamrel':10} program's start:      median {statistics.median(starts):6.1f} ms")
+    print(f"  paint / stand-in's paint: median {statistics.median(ratios):.2f} "
+          f"(range {min(ratios):.2f}-{max(ratios):.2f}; goal at most 1.10)")
+    print(f"  ready / stand-in's paint: median {statistics.median(ready_ratios):.2f} "
+          f"(range {min(ready_ratios):.2f}-{max(ready_ratios):.2f}; goal at most 1.5)")
 
 
 def main():
@@ -101,32 +145,10 @@ def main():
         raw = built.read()
     print(f"page: {len(raw)} bytes, {len(gzip.compress(raw, 9))} gzipped")
     with tempfile.TemporaryDirectory() as folder:
-        plain = os.path.join(folder, "one-input.html")
-        with open(plain, "w", encoding="utf-8") as out:
+        with open(os.path.join(folder, "one-input.html"), "w", encoding="utf-8") as out:
             out.write(ONE_INPUT)
-        pages = {"tamrel": page, "stand-in": stand_in(page, folder), "one input": plain}
-        for name, path in pages.items():
-            measure(path, name == "tamrel")
-        results = {name: [] for name in pages}
-        names = list(pages)
-        for round_ in range(rounds):
-            for name in names[round_ % 3:] + names[:round_ % 3]:
-                results[name].append(measure(pages[name], name == "tamrel"))
-    paint = {name: [start[0] for start in starts] for name, starts in results.items()}
-    ready = [start[1] for start in results["tamrel"]]
-    for name in names:
-        print(f"{name:10} first complete paint: median {statistics.median(paint[name]):6.1f} ms")
-    print(f"{'tamrel':10} ready for keys:       median {statistics.median(ready):6.1f} ms")
-    ratios = [t / s for t, s in zip(paint["tamrel"], paint["stand-in"])]
-    ready_ratios = [r / s for r, s in zip(ready, paint["stand-in"])]
-    formats = [start[2][1] - start[2][0] for start in results["tamrel"]]
-    starts = [start[1] - max(start[2][1], start[3]) for start in results["tamrel"]]
-    print(f"{'tamrel':10} first number format:  median {statistics.median(formats):6.1f} ms")
-    print(f"{'tamrel':10} program's start:      median {statistics.median(starts):6.1f} ms")
-    print(f"paint / stand-in's paint: median {statistics.median(ratios):.2f} "
-          f"(range {min(ratios):.2f}-{max(ratios):.2f}; goal at most 1.10)")
-    print(f"ready / stand-in's paint: median {statistics.median(ready_ratios):.2f} "
-          f"(range {min(ready_ratios):.2f}-{max(ready_ratios):.2f}; goal at most 1.5)")
+        report("desktop, 800x600, mouse", page, folder, rounds, False)
+        report("phone, 390x844, touch", page, folder, rounds, True)
 
 
 main()

@@ -15,17 +15,26 @@ string(TIMESTAMP frozen_time "%Y-%m-%d %H:%M:%S" UTC)
 
 # Per version: a major upgrade needs a new product code for each.
 string(UUID product_code NAMESPACE ${UPGRADE_CODE} NAME "product ${VERSION}" TYPE SHA1 UPPER)
-string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${VERSION}" TYPE SHA1 UPPER)
 
 get_filename_component(output_name ${OUTPUT} NAME_WE)
 get_filename_component(output_folder ${OUTPUT} DIRECTORY)
 set(stage ${output_folder}/${output_name}.stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
+# Per package: Windows Installer takes two packages with one package code for the same, so
+# the code is derived from everything the package is made of, and a rebuild keeps it.
+set(contents "${VERSION}")
 foreach(source name IN ZIP_LISTS SOURCES NAMES)
     file(COPY_FILE ${source} ${stage}/${name})
     execute_process(COMMAND touch -d @${EPOCH} ${stage}/${name} COMMAND_ERROR_IS_FATAL ANY)
+    file(SHA256 ${source} hash)
+    string(APPEND contents " ${name} ${hash}")
 endforeach()
+foreach(source IN ITEMS ${WXS} ${CODEPAGE_TABLE})
+    file(SHA256 ${source} hash)
+    string(APPEND contents " ${hash}")
+endforeach()
+string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${contents}" TYPE SHA1 UPPER)
 
 # Each step's output only when it fails: wixl reports every element it ignores.
 macro(expect_success step)
@@ -46,10 +55,5 @@ execute_process(COMMAND ${FAKETIME} -f ${frozen_time} ${MSIBUILD} ${msi}
         -s ${DESCRIPTION} ${PUBLISHER} "x64;1049" "{${package_code}}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 expect_success("msibuild -s")
-if(SIGN_COMMAND)
-    execute_process(COMMAND ${SIGN_COMMAND} ${msi}
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    expect_success(signing)
-endif()
 file(RENAME ${msi} ${OUTPUT})
 file(REMOVE_RECURSE ${stage})

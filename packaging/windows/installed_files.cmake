@@ -12,11 +12,11 @@ endif()
 set(TAMREL_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
 configure_file(${licence_source} ${TAMREL_LICENSE} COPYONLY)
 
-set(TAMREL_FILE_SOURCES $<TARGET_FILE:tamrel> ${TAMREL_LICENSE} ${TAMREL_USER_GUIDE}
-    ${PROJECT_SOURCE_DIR}/docs/window.png)
-set(TAMREL_FILE_NAMES tamrel.exe LICENSE.txt tamrel.html window.png)
+set(TAMREL_FILE_SOURCES ${TAMREL_PROGRAM} ${TAMREL_LICENSE} ${TAMREL_USER_GUIDE}
+    ${PROJECT_SOURCE_DIR}/docs/window-win32.png)
+set(TAMREL_FILE_NAMES tamrel.exe LICENSE.txt tamrel.html window-win32.png)
 # What the installers' builds wait for.
-set(TAMREL_FILE_DEPENDS tamrel user_guide ${TAMREL_LICENSE} ${TAMREL_USER_GUIDE}
-    ${PROJECT_SOURCE_DIR}/docs/window.png)
+set(TAMREL_FILE_DEPENDS tamrel ${TAMREL_PROGRAM} user_guide ${TAMREL_LICENSE} ${TAMREL_USER_GUIDE}
+    ${PROJECT_SOURCE_DIR}/docs/window-win32.png)
 # The installer tests check for each of them.
 set(TAMREL_FILE_NAMES ${TAMREL_FILE_NAMES} CACHE INTERNAL "")

@@ -6,8 +6,6 @@ set(TAMREL_MSI ${PROJECT_BINARY_DIR}/tamrel-${PROJECT_VERSION}.msi)
 # The installer tests run it, and build one of a higher version.
 set(TAMREL_MSI ${TAMREL_MSI} CACHE INTERNAL "")
 
-# The same for every version, so that each one upgrades the one before.
-set(TAMREL_MSI_UPGRADE_CODE 8F3C1D2E-6A4B-4E7F-9B21-5C0D7A3E9F64)
 set(TAMREL_MSI_COMPONENTS "")
 set(TAMREL_MSI_COMPONENT_REFS "")
 foreach(name IN LISTS TAMREL_FILE_NAMES)
@@ -23,6 +21,8 @@ foreach(name IN LISTS TAMREL_FILE_NAMES)
         "          </Component>\n")
     string(APPEND TAMREL_MSI_COMPONENT_REFS "      <ComponentRef Id=\"${name}\"/>\n")
 endforeach()
+string(UUID TAMREL_MSI_FOLDER_COMPONENT NAMESPACE ${TAMREL_MSI_UPGRADE_CODE}
+    NAME "component InstallDir" TYPE SHA1 UPPER)
 set(TAMREL_MSI_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/tamrel.wxs)
 configure_file(tamrel.wxs.in ${TAMREL_MSI_SOURCE} @ONLY)
 
@@ -39,16 +39,20 @@ string(CONCAT settings_text
     "set(PUBLISHER \"${TAMREL_PUBLISHER}\")\n"
     "set(SOURCES \"${TAMREL_FILE_SOURCES};${TAMREL_ICON}\")\n"
     "set(NAMES \"${TAMREL_FILE_NAMES};tamrel.ico\")\n"
-    "set(EPOCH ${TAMREL_SOURCE_DATE_EPOCH})\n"
-    "set(SIGN_COMMAND \"${TAMREL_SIGN_COMMAND}\")\n")
+    "set(EPOCH ${TAMREL_SOURCE_DATE_EPOCH})\n")
 file(GENERATE OUTPUT ${settings} CONTENT "${settings_text}")
 set(TAMREL_MSI_SETTINGS ${settings} CACHE INTERNAL "")
 
 set(build_msi ${CMAKE_CURRENT_SOURCE_DIR}/build_msi.cmake)
 set(TAMREL_BUILD_MSI ${build_msi} CACHE INTERNAL "")
-add_custom_command(OUTPUT ${TAMREL_MSI}
+set(unsigned_msi ${TAMREL_MSI})
+if(TAMREL_SIGN_COMMAND)
+    set(unsigned_msi ${CMAKE_CURRENT_BINARY_DIR}/unsigned/tamrel-${PROJECT_VERSION}.msi)
+    tamrel_signed(${unsigned_msi} ${TAMREL_MSI})
+endif()
+add_custom_command(OUTPUT ${unsigned_msi}
     COMMAND ${CMAKE_COMMAND} -DSETTINGS=${settings} -DVERSION=${PROJECT_VERSION}
-        -DOUTPUT=${TAMREL_MSI} -P ${build_msi}
+        -DOUTPUT=${unsigned_msi} -P ${build_msi}
     DEPENDS ${TAMREL_FILE_DEPENDS} ${TAMREL_ICON} ${TAMREL_MSI_SOURCE} ${settings} ${build_msi}
         ${CMAKE_CURRENT_SOURCE_DIR}/_ForceCodepage.idt
     VERBATIM)

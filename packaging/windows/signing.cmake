@@ -9,7 +9,8 @@ set(TAMREL_SIGN_KEY_PASSWORD_FILE ""
 set(TAMREL_SIGN_TIMESTAMP_URL ""
     CACHE STRING "RFC 3161 timestamp server for the signatures; empty: no timestamp")
 
-# The command that signs one file in place, as a list; empty when nothing is signed.
+# The command that signs one file into another (or in place, given the same twice), as a
+# list; empty when nothing is signed.
 set(TAMREL_SIGN_COMMAND "")
 if(TAMREL_SIGN_CERTIFICATE OR TAMREL_SIGN_KEY)
     if(NOT EXISTS "${TAMREL_SIGN_CERTIFICATE}" OR NOT EXISTS "${TAMREL_SIGN_KEY}")
@@ -27,17 +28,48 @@ if(TAMREL_SIGN_CERTIFICATE OR TAMREL_SIGN_KEY)
     endif()
 endif()
 
-# The program is signed after each link, by a command CMake wants in the folder that makes
-# the program: added there once that folder has been read, with the command as it is now.
+# Signed, the linker's program goes to app/unsigned/, and app/tamrel.exe is its signed copy.
+get_target_property(program_folder tamrel BINARY_DIR)
 if(TAMREL_SIGN_COMMAND)
-    get_target_property(program_folder tamrel SOURCE_DIR)
-    set(quoted_command "")
-    foreach(word IN LISTS TAMREL_SIGN_COMMAND)
-        string(APPEND quoted_command " [==[${word}]==]")
-    endforeach()
-    cmake_language(EVAL CODE "
-        cmake_language(DEFER DIRECTORY [==[${program_folder}]==] CALL
-            add_custom_command TARGET tamrel POST_BUILD
-                COMMAND ${quoted_command} $<TARGET_FILE:tamrel>
-                VERBATIM)")
+    set_target_properties(tamrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_folder}/unsigned)
+    set(TAMREL_PROGRAM ${program_folder}/tamrel.exe)
+else()
+    set(TAMREL_PROGRAM $<TARGET_FILE:tamrel>)
+endif()
+# The program as it ships, which the installer tests compare with the installed one.
+set(TAMREL_PROGRAM ${TAMREL_PROGRAM} CACHE INTERNAL "")
+
+# The certificate, key and password as they are now: a build step that every signing depends
+# on compares their hash with the last one and, when it differs, removes every signed file
+# before anything is signed again, so that neither a renewed certificate nor a signing that
+# fails can leave a file signed the old way behind.
+set(TAMREL_SIGN_STAMP ${CMAKE_CURRENT_BINARY_DIR}/signing_inputs.sha256)
+set(TAMREL_SIGNED_FILES "")
+
+# tamrel_signed(<unsigned file> <signed file> <what it waits for>...): the build step that
+# makes <signed file>, and nothing there when signing fails.
+function(tamrel_signed unsigned signed)
+    add_custom_command(OUTPUT ${signed}
+        COMMAND ${TAMREL_SIGN_COMMAND} ${unsigned} ${signed}
+        DEPENDS ${unsigned} ${ARGN} ${TAMREL_SIGN_STAMP} ${CMAKE_CURRENT_SOURCE_DIR}/sign.sh
+        VERBATIM)
+    set(TAMREL_SIGNED_FILES ${TAMREL_SIGNED_FILES} ${signed} PARENT_SCOPE)
+endfunction()
+
+# Called once every signed file is named.
+function(tamrel_signing_inputs)
+    if(NOT TAMREL_SIGN_COMMAND)
+        return()
+    endif()
+    set(inputs ${TAMREL_SIGN_CERTIFICATE} ${TAMREL_SIGN_KEY} ${TAMREL_SIGN_KEY_PASSWORD_FILE})
+    add_custom_target(signing_inputs
+        COMMAND ${CMAKE_COMMAND} -DSTAMP=${TAMREL_SIGN_STAMP} "-DINPUTS=${inputs}"
+            "-DSIGNED=${TAMREL_SIGNED_FILES}" -P ${CMAKE_CURRENT_SOURCE_DIR}/signing_stamp.cmake
+        BYPRODUCTS ${TAMREL_SIGN_STAMP}
+        VERBATIM)
+endfunction()
+
+if(TAMREL_SIGN_COMMAND)
+    tamrel_signed($<TARGET_FILE:tamrel> ${TAMREL_PROGRAM} tamrel)
+    add_custom_target(signed_program ALL DEPENDS ${TAMREL_PROGRAM})
 endif()

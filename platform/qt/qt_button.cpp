@@ -1,6 +1,7 @@
 #include "platform/qt/qt_button.h"
 
 #include "platform/controls/button.h"
+#include "platform/qt/spoken_results.h"
 #include "platform/qt/text_copy_menu.h"
 
 #include <QKeyEvent>
@@ -52,4 +53,5 @@ void QtButton::focusInEvent(QFocusEvent* event) {
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
     QPushButton::focusInEvent(event);
     owner_.FocusArrived(focusCause(*event));
+    tellResultNews(*this);
 }

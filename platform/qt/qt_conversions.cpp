@@ -1,5 +1,8 @@
 #include "platform/qt/qt_conversions.h"
 
+#include "platform/rules/readable_colour.h"
+
+#include <QGuiApplication>
 #include <QWidget>
 
 QString toQString(std::string_view utf8) {
@@ -40,9 +43,26 @@ QFont toQFont(const TFont& font) {
     return result;
 }
 
+namespace {
+ColorParts parts(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+// A designed colour as readable on the widget's background under the desktop's palette.
+QColor textColour(const QWidget& widget, TColor color, QPalette::ColorRole role) {
+    const QPalette& palette = widget.palette();
+    if (systemColorNumber(color))
+        return toQColor(color, palette);
+    const ColorParts drawn =
+        readableColour(colorParts(color), parts(palette.color(widget.backgroundRole())),
+                       parts(QGuiApplication::palette().color(role)));
+    return QColor(drawn.red, drawn.green, drawn.blue);
+}
+} // namespace
+
 void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole role) {
     widget.setFont(toQFont(font));
     QPalette palette = widget.palette();
-    palette.setColor(role, toQColor(font.Color, palette));
+    palette.setColor(role, textColour(widget, font.Color, role));
     widget.setPalette(palette);
 }

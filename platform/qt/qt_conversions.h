@@ -16,5 +16,6 @@ QColor toQColor(TColor color, const QPalette& palette);
 // The font as installed here: "MS Sans Serif" is asked for as "Liberation Sans".
 //   toQFont({"MS Sans Serif", 13, true}) is Liberation Sans, 13 pixels, bold
 QFont toQFont(const TFont& font);
-// Paints `font` onto the widget, its colour as the text colour of `role`.
+// Paints `font` onto the widget, its colour as the text colour of `role`: a designed colour as
+// readableColour() draws it on the widget's background.
 void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole role);

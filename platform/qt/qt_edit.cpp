@@ -1,6 +1,7 @@
 #include "platform/qt/qt_edit.h"
 
 #include "platform/controls/labeled_edit.h"
+#include "platform/qt/spoken_results.h"
 #include "platform/qt/text_copy_menu.h"
 #include "platform/qt/typed_character.h"
 
@@ -18,6 +19,7 @@ void QtEdit::nameBy(LabelPeer& label) {
 void QtEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     owner_.FocusArrived(focusCause(*event));
+    tellResultNews(*this);
 }
 
 // A key that types nothing for OnKeyPress still moves the caret or edits (Home, Delete,

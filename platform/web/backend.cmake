@@ -68,9 +68,26 @@ function(tamrel_backend_program target)
             --script $<TARGET_FILE:${target}>
             --program ${wasm}
             --guide ${TAMREL_USER_GUIDE}
+            --version ${PROJECT_VERSION}
             --output ${page}
         DEPENDS ${target} ${window} ${TAMREL_BACKEND_DIR}/write_page.py
             ${TAMREL_BACKEND_DIR}/page.html ${TAMREL_USER_GUIDE}
         COMMENT "Writing the page tamrel.html")
-    add_custom_target(${target}_page ALL DEPENDS ${page})
+    # The same page as a site a web server offers, to be installed and used offline.
+    find_program(TAMREL_RSVG_CONVERT NAMES rsvg-convert REQUIRED)
+    set(site ${CMAKE_BINARY_DIR}/site)
+    set(icon ${PROJECT_SOURCE_DIR}/packaging/tamrel.svg)
+    set(site_files index.html manifest.webmanifest service-worker.js icon-192.png icon-512.png)
+    list(TRANSFORM site_files PREPEND ${site}/)
+    add_custom_command(OUTPUT ${site_files}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+        COMMAND ${TAMREL_RSVG_CONVERT} -w 192 -h 192 -o ${site}/icon-192.png ${icon}
+        COMMAND ${TAMREL_RSVG_CONVERT} -w 512 -h 512 -o ${site}/icon-512.png ${icon}
+        COMMAND ${TAMREL_PYTHON} ${TAMREL_BACKEND_DIR}/write_site.py --page ${page}
+            --worker ${TAMREL_BACKEND_DIR}/service-worker.js --version ${PROJECT_VERSION}
+            --folder ${site}
+        DEPENDS ${page} ${icon} ${TAMREL_BACKEND_DIR}/write_site.py
+            ${TAMREL_BACKEND_DIR}/service-worker.js
+        COMMENT "Writing the site build-web/site")
+    add_custom_target(${target}_page ALL DEPENDS ${page} ${site_files})
 endfunction()

@@ -111,7 +111,8 @@ var TamrelDesktopLibrary = {
   tamrel_dom_decimal_separator__deps: ['$TamrelDom'],
 
   tamrel_dom_page_name: function() {
-    var path = decodeURIComponent(location.pathname || '');
+    // A site's page is its folder's index, named as the one file is.
+    var path = Module.pageName || decodeURIComponent(location.pathname || '');
     return TamrelDom.copy(path || 'tamrel.html');
   },
   tamrel_dom_page_name__deps: ['$TamrelDom'],

@@ -37,7 +37,8 @@ void tamrel_dom_take_focus(int control);
 void tamrel_dom_drop_focus(int control);
 // 0 none, 1 lowered, 2 raised.
 void tamrel_dom_bevels(int control, int outer, int inner);
-char* tamrel_dom_text(int control);
+// The text's length in bytes goes to `length`: the text may hold a NUL.
+char* tamrel_dom_text(int control, std::size_t* length);
 void tamrel_dom_set_text(int control, const char* text, std::size_t length);
 void tamrel_dom_wrap(int control, int wrap);
 void tamrel_dom_selectable(int control, int selectable);

@@ -14,6 +14,8 @@ var TamrelDomLibrary = {
     driving: false,
     mouseDownOn: null,
     away: false,
+    // The text of the key last let through to its field, which the field inserts itself.
+    keyText: null,
     form: null,
     menus: [],
     openMenu: null,
@@ -56,14 +58,18 @@ var TamrelDomLibrary = {
       TamrelDom.elements.push(element);
       return TamrelDom.elements.length - 1;
     },
+    // The whole text, a NUL in it included.
     text: function(pointer, length) {
-      return UTF8ToString(pointer, length);
+      return new TextDecoder().decode(HEAPU8.subarray(pointer, pointer + length));
     },
-    // A string for the program, which frees it.
-    copy: function(text) {
+    // A string for the program, which frees it; its length in bytes goes to `length` if given,
+    // so that a NUL in it does not end it.
+    copy: function(text, length) {
       var size = lengthBytesUTF8(text) + 1;
       var pointer = _malloc(size);
       stringToUTF8(text, pointer, size);
+      if (length)
+        HEAPU32[length >> 2] = size - 1;
       return pointer;
     },
     // Runs `call` in the program unless it is busy; says whether it ran, and its result.
@@ -129,6 +135,58 @@ var TamrelDomLibrary = {
       } else if (code >= 0x20 && code !== 0x7F) {
         input.setRangeText(String.fromCodePoint(code), start, end, 'end');
       }
+    },
+    // A phone's keyboard for a field: the decimal keypad, nothing corrected or capitalised, and
+    // an Enter labelled for moving on.
+    keypad: function(field) {
+      field.setAttribute('inputmode', 'decimal');
+      field.setAttribute('autocapitalize', 'off');
+      field.setAttribute('autocorrect', 'off');
+      field.setAttribute('enterkeyhint', 'next');
+    },
+    // Text a keyboard inserts without key events (an on-screen keyboard's, a composition's)
+    // goes through the field's filter a character at a time, as typed keys do.
+    typeText: function(field, owner, text) {
+      var characters = Array.from(text.replace(/\r\n?|\n/g, '\r'));
+      for (var at = 0; at < characters.length && document.activeElement === field; ++at) {
+        var typed = characters[at].codePointAt(0);
+        if ((typed < 0x20 && typed !== 13) || typed === 0x7F)
+          continue;
+        var call = TamrelDom.enter(function() { return _tamrel_key_typed(owner, typed); });
+        if (!call.ran || call.suspended)
+          return;
+        var key = call.result >>> 0;
+        if (key && document.activeElement === field)
+          TamrelDom.insert(field, key);
+      }
+    },
+    // A paste or a drop is taken whole, as on the desktop; a key's own text was filtered when
+    // it went down; what a composition made is put back and typed.
+    watchInsertions: function(field, owner) {
+      field.addEventListener('beforeinput', function(event) {
+        var keyText = TamrelDom.keyText;
+        TamrelDom.keyText = null;
+        var breaks = event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph';
+        if (event.inputType !== 'insertText' && !breaks)
+          return;
+        if (!breaks && (event.data === null || event.data === keyText))
+          return;
+        event.preventDefault();
+        TamrelDom.typeText(field, owner, breaks ? '\r' : event.data);
+      });
+      field.addEventListener('compositionstart', function() {
+        field.tamrelBefore = {text: field.value, start: field.selectionStart,
+                              end: field.selectionEnd};
+      });
+      field.addEventListener('compositionend', function(event) {
+        var before = field.tamrelBefore;
+        field.tamrelBefore = null;
+        if (!before)
+          return;
+        field.value = before.text;
+        field.setSelectionRange(before.start, before.end);
+        TamrelDom.typeText(field, owner, event.data || '');
+      });
     },
     // Virtual key and modifiers of a key event, as the designer's shortcuts code them.
     shortCut: function(event) {
@@ -488,8 +546,10 @@ var TamrelDomLibrary = {
       element.type = 'text';
       element.autocomplete = 'off';
       element.spellcheck = false;
+      TamrelDom.keypad(element);
       element.addEventListener('keydown', function(event) {
-        if (TamrelDom.busy || TamrelDom.openMenu || event.defaultPrevented)
+        TamrelDom.keyText = null;
+        if (TamrelDom.busy || TamrelDom.openMenu || event.defaultPrevented || event.isComposing)
           return;
         var typed = TamrelDom.typed(event);
         // A character with Alt or the system key types nothing, whatever the browser would do.
@@ -505,13 +565,16 @@ var TamrelDomLibrary = {
         var key = call.result >>> 0;
         // The field's own handling, but for a key replayed from before the start.
         if (!call.suspended && key === typed && typed !== 13 &&
-            document.activeElement === element && event.isTrusted)
+            document.activeElement === element && event.isTrusted) {
+          TamrelDom.keyText = event.key;
           return;
+        }
         event.preventDefault();
         if (!call.suspended && key)
           TamrelDom.insert(element, key);
       });
       TamrelDom.watchFocus(element, owner);
+      TamrelDom.watchInsertions(element, owner);
       break;
     case 3:
       element = TamrelDom.made('button');
@@ -637,9 +700,10 @@ var TamrelDomLibrary = {
   },
   tamrel_dom_bevels__deps: ['$TamrelDom'],
 
-  tamrel_dom_text: function(control) {
+  tamrel_dom_text: function(control, length) {
     var element = TamrelDom.elements[control];
-    return TamrelDom.copy(element.tagName === 'INPUT' ? element.value : element.textContent);
+    return TamrelDom.copy(element.tagName === 'INPUT' ? element.value : element.textContent,
+                          length);
   },
   tamrel_dom_text__deps: ['$TamrelDom'],
 

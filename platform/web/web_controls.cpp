@@ -18,6 +18,12 @@ int bevel(TBevelCut cut) {
     }
     return 0;
 }
+
+std::string wholeText(int handle) {
+    std::size_t length = 0;
+    char* text = tamrel_dom_text(handle, &length);
+    return pageString(text, length);
+}
 } // namespace
 
 WebPanel::WebPanel(ControlPeer& parent)
@@ -31,7 +37,7 @@ WebLabel::WebLabel(ControlPeer& parent)
     : DomControl(tamrel_dom_control(labelKind, DomElement::of(parent), nullptr)) {}
 
 std::string WebLabel::utf8Text() const {
-    return pageString(tamrel_dom_text(handle_));
+    return wholeText(handle_);
 }
 
 void WebLabel::setUtf8Text(std::string_view text) {
@@ -52,7 +58,7 @@ WebEdit::WebEdit(TLabeledEdit& owner, ControlPeer& parent)
           owner) {}
 
 std::string WebEdit::utf8Text() const {
-    return pageString(tamrel_dom_text(handle_));
+    return wholeText(handle_);
 }
 
 void WebEdit::setUtf8Text(std::string_view text) {

@@ -9,7 +9,7 @@ import re
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "window", "script", "program", "guide", "output"):
+    for name in ("template", "window", "script", "program", "guide", "version", "output"):
         parser.add_argument("--" + name, required=True)
     arguments = parser.parse_args()
     read = lambda path: open(path, encoding="utf-8").read()
@@ -24,9 +24,12 @@ def main():
         if re.search(r"</script", text, re.IGNORECASE):
             raise SystemExit(f"write_page: the {name} would end its <script> early")
     page = read(arguments.template)
+    # The style's comments and indents stay in the source: the page is kept small.
+    page = re.sub(r"<style>.*?</style>", lambda style: re.sub(
+        r"/\*.*?\*/\s*|(?<=\n) +", "", style.group(0), flags=re.S), page, count=1, flags=re.S)
     page = page.replace("@WINDOW@", read(arguments.window))
     page = page.replace("@GUIDE@", guide).replace("@PROGRAM@", program)
-    page = page.replace("@SCRIPT@", script)
+    page = page.replace("@VERSION@", arguments.version).replace("@SCRIPT@", script)
     with open(arguments.output, "w", encoding="utf-8", newline="\n") as output:
         output.write(page)
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/control.h"
 #include "platform/win32/focus_cause.h"
+#include "platform/win32/spoken_results.h"
 
 std::optional<LRESULT> focusMessage(ChildWindow& window, UINT message, WPARAM wParam, LPARAM lParam,
                                     TWinControl& owner) {
@@ -14,6 +15,7 @@ std::optional<LRESULT> focusMessage(ChildWindow& window, UINT message, WPARAM wP
     case WM_SETFOCUS: {
         const LRESULT result = window.original(message, wParam, lParam);
         owner.FocusArrived(focusCauseNow());
+        tellResultNews(window.handle());
         return result;
     }
     default:

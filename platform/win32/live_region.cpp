@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr GUID accPropServicesInterface{
 constexpr GUID liveSettingProperty{
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG politeLiveSetting = 1;
+constexpr GUID descriptionProperty{
+    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 
 using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoCreateInstanceFunction = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
@@ -58,4 +61,17 @@ void markLive(HWND hwnd) {
 void announceTextChange(HWND hwnd) {
     markLive(hwnd);
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void describeControl(HWND hwnd, std::wstring_view description) {
+    if (IAccPropServices* services = propertyServices()) {
+        MSAAPROPID property = descriptionProperty;
+        if (description.empty())
+            services->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     &property, 1);
+        else
+            services->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                     std::wstring(description).c_str());
+    }
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
 }

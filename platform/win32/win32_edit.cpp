@@ -2,6 +2,7 @@
 
 #include "platform/controls/labeled_edit.h"
 #include "platform/win32/focus_messages.h"
+#include "platform/win32/theme_colour.h"
 
 Win32Edit::Win32Edit(TLabeledEdit& owner, ControlPeer& parent)
     : owner_(owner) {
@@ -29,7 +30,7 @@ void Win32Edit::selectWhole() {
 }
 
 HBRUSH Win32Edit::colours(HDC dc) {
-    SetTextColor(dc, colourRef(font().Color));
+    SetTextColor(dc, themeTextColour(font().Color, COLOR_WINDOW));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return GetSysColorBrush(COLOR_WINDOW);
 }

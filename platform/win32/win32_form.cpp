@@ -6,6 +6,7 @@
 #include "platform/win32/container.h"
 #include "platform/win32/focus_cause.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_label.h"
 
 #include <cxxabi.h>
 
@@ -289,6 +290,10 @@ bool Win32Form::preTranslate(MSG& message) {
         owner_.TabPressed(!(GetKeyState(VK_SHIFT) & 0x8000));
         return true;
     }
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' &&
+        (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000) &&
+        Win32Label::copySelection(hwnd_))
+        return true;
     // The Tab character of a key that was taken above, or of a held Tab.
     return message.message == WM_CHAR && message.wParam == L'\t';
 }

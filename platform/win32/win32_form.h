@@ -44,8 +44,9 @@ public:
     void activate() override;
     void focusNoControl() override { SetFocus(handle()); }
 
-    // For the message loop: Tab, Shift+Tab and the menu's shortcuts, which the window
-    // handles before the control the key is meant for; true when `message` was used.
+    // For the message loop: Tab, Shift+Tab, the menu's shortcuts and Ctrl+C on a selected
+    // result text, which the window handles before the control the key is meant for; true
+    // when `message` was used.
     bool preTranslate(MSG& message);
     WORD addCommand(TMenuItem& item, TShortCut shortCut) override;
     HMENU menuBar();

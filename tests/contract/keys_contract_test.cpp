@@ -79,6 +79,18 @@ TEST_F(Contract, ABackspaceTheHandlerKeepsDeletesAndOneItDiscardsDoesNot) {
     EXPECT_EQ(form->first->Text(), "1");
 }
 
+// A paste is taken whole, and what the field then holds reaches the layer whole: a NUL in it
+// does not end the text the calculation reads. (A Win32 edit control cannot hold one: its
+// paste ends there, and so does what it shows.)
+TEST_F(Contract, WhatAFieldHoldsReachesTheLayerWholeANulIncluded) {
+    driver->setClipboard(std::string("65\0000", 4));
+    driver->press(Key::Insert, Shift);
+    form->first->peer().selectWhole();
+    const std::string held = driver->selectedText(*form->first);
+    EXPECT_EQ(form->first->Text(), held);
+    EXPECT_TRUE(held == std::string("65\0000", 4) || held == "65") << held;
+}
+
 struct ShortcutCase {
     const char* name;
     Key key;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The user guide installed with a program describes that program: what its platform's part
 # must say, and nothing of the other platform's.
-#   guide_describes_its_platform.sh <tamrel.html> <linux|windows>
+#   guide_describes_its_platform.sh <tamrel.html> <linux|windows|web>
 set -eu
 guide=$1 platform=$2
 failures=0
@@ -23,6 +23,7 @@ linux|never|NVDA
 linux|never|msiexec
 linux|never|setup.exe
 linux|never|Program Files
+linux|never|window-win32.png
 windows|must|«Пуск»
 windows|must|«Приложения и возможности»
 windows|must|Экранный диктор Windows
@@ -32,6 +33,9 @@ windows|must|/CurrentUser
 windows|must|%LOCALAPPDATA%\Programs\Tamrel
 windows|must|msiexec /i
 windows|must|msiexec /x
+windows|must|INSTALLDIR
+windows|must|window-win32.png
+windows|never|"window.png"
 windows|never|/usr/share
 windows|never|man tamrel
 windows|never|Orca
@@ -39,8 +43,20 @@ windows|never|QT_SCALE_FACTOR
 windows|never|«Наука»
 windows|never|--help
 windows|never|apt
+web|must|name="viewport"
+web|must|языка браузера
+web|must|Ctrl+P
+web|must|Android
+web|must|iPhone
+web|must|цифровая клавиатура
+web|never|vosta.exe
+web|never|PATH
+web|never|man tamrel
+web|never|/usr/share
+web|never|Tamrel.hlp
+web|never|«Пуск»
 TABLE
-for marker in '<!-- linux -->' '<!-- windows -->' '<!-- end -->'; do
+for marker in '<!-- linux -->' '<!-- windows -->' '<!-- web -->' '<!-- end -->'; do
   if grep -qF -- "$marker" "$guide"; then
     echo "$guide: the marker $marker was left in"
     failures=$((failures + 1))

@@ -2,7 +2,7 @@
 // program as a user would. Run under wine by the installer tests:
 //   installer_driver setup-installed <all|user> <folder> <version> <file>...
 //                              the setup's files, shortcut and "Apps & features" entry
-//   installer_driver msi-installed <version> <file>...
+//   installer_driver msi-installed <folder> <version> <file>...
 //                              the same for the MSI
 //   installer_driver session <folder>
 //                              two leukograms typed into the running program, its texts
@@ -12,6 +12,9 @@
 //   installer_driver blocked <folder> <setup>
 //                              a silent setup and uninstaller refuse to replace the running
 //                              program, with a non-zero exit code
+//   installer_driver refused <setup> <exit code> <text>...
+//                              the setup, not silent, stops at once with a message holding
+//                              each text; OK ends it with the exit code
 //   installer_driver uninstalled <folder>...
 //                              nothing of it left, for all users or for this one
 //   installer_driver as-user <program> [<argument>...]
@@ -112,9 +115,13 @@ void expectFiles(const std::wstring& folder, const std::vector<std::wstring>& fi
             report(L"not installed: " + folder + L"\\" + name);
 }
 
+Scope otherScope(Scope scope) {
+    return scope == Scope::allUsers ? Scope::currentUser : Scope::allUsers;
+}
+
 // The one entry of the program in scope's "Apps & features", and none in the other's.
 std::optional<std::wstring> onlyEntry(Scope scope) {
-    const Scope other = scope == Scope::allUsers ? Scope::currentUser : Scope::allUsers;
+    const Scope other = otherScope(scope);
     if (!uninstallEntries(other).empty())
         report(L"an \"Apps & features\" entry " + scopeName(other) + L" too");
     const auto entries = uninstallEntries(scope);
@@ -131,6 +138,8 @@ void checkSetupInstalled(Scope scope, const std::wstring& folder, const std::wst
     expectFiles(folder, files);
     expectEqual(L"Start-menu shortcut " + scopeName(scope), folder + L"\\tamrel.exe",
                 shortcutTarget(shortcutPath(scope)));
+    if (fileExists(shortcutPath(otherScope(scope))))
+        report(L"a Start-menu shortcut " + scopeName(otherScope(scope)) + L" too");
     const auto entry = onlyEntry(scope);
     if (!entry)
         return;
@@ -148,14 +157,16 @@ void checkSetupInstalled(Scope scope, const std::wstring& folder, const std::wst
 }
 
 // Windows Installer puts the shortcut of a per-machine package into the common Start menu;
-// wine puts it into the user's, so either is taken, and the note says which.
-void checkMsiInstalled(const std::wstring& version, const std::vector<std::wstring>& files) {
-    const std::wstring folder = defaultFolder(Scope::allUsers);
+// wine puts it into the user's, so either is taken, and the note says which; not both.
+void checkMsiInstalled(const std::wstring& folder, const std::wstring& version,
+                       const std::vector<std::wstring>& files) {
     expectFiles(folder, files);
     std::wstring shortcut = shortcutPath(Scope::allUsers);
     if (!fileExists(shortcut) && fileExists(shortcutPath(Scope::currentUser))) {
         shortcut = shortcutPath(Scope::currentUser);
         std::printf("installer_driver: note: the MSI's shortcut is in the user's Start menu\n");
+    } else if (fileExists(shortcutPath(Scope::currentUser))) {
+        report(L"a Start-menu shortcut for the user too");
     }
     expectEqual(L"Start-menu shortcut", folder + L"\\tamrel.exe", shortcutTarget(shortcut));
     const auto entry = onlyEntry(Scope::allUsers);
@@ -163,6 +174,8 @@ void checkMsiInstalled(const std::wstring& version, const std::vector<std::wstri
         return;
     expectText(Scope::allUsers, *entry, L"DisplayVersion", version);
     expectText(Scope::allUsers, *entry, L"Publisher", L"Tamrel");
+    // Windows Installer names the folder as INSTALLDIR holds it, with its final separator.
+    expectText(Scope::allUsers, *entry, L"InstallLocation", folder + L"\\");
     // "Apps & features" shows an MSI's icon from its product registration; the entry's key
     // is the product code.
     wchar_t icon[MAX_PATH] = {};
@@ -344,6 +357,35 @@ void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
     CloseHandle(program->process);
 }
 
+// The finish page's title and text, each with every line shown, in the fonts the setup gives
+// them: the dialog's, "MS Shell Dlg" at 8 points, and for the title 12 points bold. (A font is
+// the process's own: the setup's cannot be measured with here.)
+void expectFinishPageShownInFull(HWND page) {
+    const std::pair<std::wstring, std::pair<int, int>> texts[] = {
+        {L"Установка завершена", {12, FW_BOLD}},
+        {std::wstring(L"Программа «") + caption + L"» установлена.", {8, FW_NORMAL}},
+    };
+    const int dpi = static_cast<int>(GetDpiForWindow(page));
+    for (const auto& [text, size] : texts) {
+        HWND control = findControlWithText(page, text);
+        if (!control) {
+            report(L"the finish page does not show \"" + text + L"\"");
+            continue;
+        }
+        const HFONT font =
+            CreateFontW(-MulDiv(size.first, dpi ? dpi : 96, 72), 0, 0, 0, size.second, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+        RECT room{};
+        GetClientRect(control, &room);
+        if (const int height = textHeight(control, font); height > room.bottom)
+            report(L"the finish page cuts \"" + text + L"\" short: it is " +
+                   std::to_wstring(height) + L" pixels high in room for " +
+                   std::to_wstring(room.bottom));
+        DeleteObject(font);
+    }
+}
+
 // The setup as a user meets it, for all users into the offered folder: its window's caption,
 // the default button of each page pressed, the install's page left to move on by itself,
 // and the finish page, which offers to start the program, ticked; "Готово" starts it.
@@ -391,6 +433,7 @@ void clickThroughSetup(const std::wstring& setup) {
             if (HWND start = findControlWithText(wizard, L"&Запустить программу")) {
                 if (SendMessageW(start, BM_GETCHECK, 0, 0) != BST_CHECKED)
                     report(L"the finish page does not tick \"Запустить программу\"");
+                expectFinishPageShownInFull(page);
                 expectEqual(L"the finish page's button", L"&Готово", windowText(next));
                 finished = true;
             }
@@ -422,6 +465,37 @@ void clickThroughSetup(const std::wstring& setup) {
     PostMessageW(form, WM_CLOSE, 0, 0);
     if (!waitFor([&] { return FindWindowW(L"TForm1", nullptr) == nullptr; }, 30s))
         report(L"the started program did not close");
+}
+
+void checkRefusedWithMessage(const std::wstring& setup, const std::wstring& exitCode,
+                             const std::vector<std::wstring>& texts) {
+    std::wstring failure;
+    const auto process = startProgram(L"\"" + setup + L"\"", failure);
+    if (!process) {
+        report(failure);
+        return;
+    }
+    CloseHandle(process->hThread);
+    // A message box's text is its static of ID 0xFFFF.
+    HWND box = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND message = box ? GetDlgItem(box, 0xFFFF) : nullptr;
+    if (!message) {
+        report(L"the setup showed no message");
+    } else {
+        const std::wstring shown = windowText(message);
+        for (const std::wstring& text : texts)
+            if (shown.find(text) == std::wstring::npos)
+                report(L"the setup's message \"" + shown + L"\" does not say \"" + text + L"\"");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    DWORD code = 0;
+    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+        report(L"the setup did not end after its message");
+        TerminateProcess(process->hProcess, 1);
+    } else if (GetExitCodeProcess(process->hProcess, &code)) {
+        expectEqual(L"the setup's exit code after its message", exitCode, std::to_wstring(code));
+    }
+    CloseHandle(process->hProcess);
 }
 
 // The command line of the arguments given, each quoted when it holds a space.
@@ -460,15 +534,21 @@ int wmain(int argc, wchar_t* argv[]) {
         checkSetupInstalled(arguments[1] == L"all" ? Scope::allUsers : Scope::currentUser,
                             pathArgument(arguments[2]), arguments[3],
                             {arguments.begin() + 4, arguments.end()});
-    else if (command == L"msi-installed" && count >= 3)
-        checkMsiInstalled(arguments[1], {arguments.begin() + 2, arguments.end()});
+    else if (command == L"msi-installed" && count >= 4)
+        checkMsiInstalled(pathArgument(arguments[1]), arguments[2],
+                          {arguments.begin() + 3, arguments.end()});
     else if (command == L"session" && count == 2)
         runSession(pathArgument(arguments[1]));
     else if (command == L"wizard" && count == 2)
         clickThroughSetup(arguments[1]);
     else if (command == L"blocked" && count == 3)
         checkBlocked(pathArgument(arguments[1]), arguments[2]);
-    else if (command == L"uninstalled") {
+    else if (command == L"refused" && count >= 3) {
+        std::vector<std::wstring> texts;
+        for (auto text = arguments.begin() + 3; text != arguments.end(); ++text)
+            texts.push_back(pathArgument(*text));
+        checkRefusedWithMessage(arguments[1], arguments[2], texts);
+    } else if (command == L"uninstalled") {
         std::vector<std::wstring> folders;
         for (auto folder = arguments.begin() + 1; folder != arguments.end(); ++folder)
             folders.push_back(pathArgument(*folder));
@@ -478,8 +558,9 @@ int wmain(int argc, wchar_t* argv[]) {
     else {
         std::fputs(
             "usage: installer_driver setup-installed <all|user> <folder> <version> <file>... |"
-            " msi-installed <version> <file>... | session <folder> |"
-            " wizard <setup> | blocked <folder> <setup> | uninstalled <folder>... |"
+            " msi-installed <folder> <version> <file>... | session <folder> |"
+            " wizard <setup> | blocked <folder> <setup> | refused <setup> <exit code> <text>... |"
+            " uninstalled <folder>... |"
             " as-user <program> [<argument>...]\n",
             stderr);
         return 2;

@@ -70,6 +70,18 @@ HWND findControl(HWND window, int controlId) {
     return firstChild(window, [&](HWND child) { return GetDlgCtrlID(child) == controlId; });
 }
 
+int textHeight(HWND window, HFONT font) {
+    RECT room{};
+    GetClientRect(window, &room);
+    RECT needed{0, 0, room.right, 0};
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    DrawTextW(dc, windowText(window).c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return needed.bottom;
+}
+
 std::wstring windowText(HWND window) {
     constexpr UINT patience = 5000; // ms
     DWORD_PTR length = 0;

@@ -20,6 +20,11 @@ HWND findControl(HWND window, int controlId);
 //   findControlWithText(setup, L"&Запустить программу") -> the finish page's check box
 HWND findControlWithText(HWND window, const std::wstring& text);
 
+// How high window's text is, wrapped at its width in font, in pixels: all of it is shown when
+// that is no more than the height of its client area.
+//   textHeight(finishPageTitle, boldFont) -> 48 for three lines
+int textHeight(HWND window, HFONT font);
+
 // A window's text, asked of the thread that owns it (WM_GETTEXT); L"?" with the reason
 // when that thread does not answer.
 //   windowText(form) -> L"Расчет индекса интоксикации Каль-Калифа"

@@ -146,6 +146,28 @@ TEST_F(ScreenReader, HearsTheNewTextWheneverAResultTextChanges) {
     }
 }
 
+// Orca reads no label without the focus: the control the focus lands on describes what the
+// result texts said since they were last told, once the handlers it ran have returned.
+TEST_F(ScreenReader, TheControlTheFocusLandsOnDescribesTheNewResultTexts) {
+    const auto description = [](const TControl* control) {
+        return accessible(control)->text(QAccessible::Description);
+    };
+    type("65");
+    press(Qt::Key_Return);
+    QTRY_COMPARE(description(form->LabeledEdit2), toQString(form->Label2->Caption()));
+
+    fill({"65", "4", "1", "0", "0", "6", "22", "3"});
+    click(form->Button1);
+    ASSERT_TRUE(form->Button2->Visible());
+    ASSERT_NE(form->Label2->Caption(), "") << "no sum warning";
+    QTRY_COMPARE(description(form->Button2),
+                 toQString(form->Label1->Caption() + " " + form->Label2->Caption()));
+
+    // Told once: a field entered now tells its hint, not the index again.
+    click(form->LabeledEdit8);
+    QTRY_COMPARE(description(form->LabeledEdit8), toQString(form->Label2->Caption()));
+}
+
 TEST_F(ScreenReader, NamesTheButtonsAndPressesCalculateWithItsPressAction) {
     const std::pair<TButton*, const char*> buttons[] = {{form->Button1, "расчет"},
                                                         {form->Button2, "очистить"}};

@@ -34,10 +34,12 @@ class PageCase(unittest.TestCase):
     """One browser in LANGUAGE for a class's tests; each test opens the page afresh and, at its
     end, finds that no request left the page and the page logged no problem."""
     LANGUAGE = "ru-RU"
+    PAGE = PAGE
+    SETTINGS = None
 
     @classmethod
     def setUpClass(cls):
-        cls.context = chromium.browser(cls.LANGUAGE)
+        cls.context = chromium.browser(cls.LANGUAGE, cls.SETTINGS)
         cls.driver = cls.context.__enter__()
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": WATCH})
@@ -47,7 +49,7 @@ class PageCase(unittest.TestCase):
         cls.context.__exit__(None, None, None)
 
     def setUp(self):
-        self.driver.get("file://" + os.path.abspath(PAGE))
+        self.driver.get("file://" + os.path.abspath(self.PAGE))
         self.wait_until_ready()
 
     def wait_until_ready(self):
@@ -59,7 +61,7 @@ class PageCase(unittest.TestCase):
         # page itself is all they may load.
         events = [json.loads(entry["message"])["message"]
                   for entry in self.driver.get_log("performance")]
-        page = "file://" + os.path.abspath(PAGE)
+        page = "file://" + os.path.abspath(self.PAGE)
         urls = [event["params"]["request"]["url"] for event in events
                 if event["method"] == "Network.requestWillBeSent"
                 and (event["params"].get("documentURL") == page
@@ -167,6 +169,29 @@ class PageTest(PageCase):
         self.assertEqual(self.colour("Label1"), "rgb(255, 0, 0)")
         self.assertEqual(self.script("return window.tamrelTones"), 1)
 
+    def test_a_double_click_selects_a_number_whole_and_a_word_as_a_word(self):
+        self.enter_leukogram(TYPICAL)
+        self.keys(Keys.ENTER)
+        line = self.text("Label1")
+        for clicked, selected in (("9 при", "0,9"), (",3-", "0,3"), ("декс", "Индекс")):
+            with self.subTest(selected=selected):
+                # The middle of the clicked character, as the page lays it out.
+                x, y = self.script("""
+                    const text = document.getElementById('Label1').firstChild;
+                    const range = document.createRange();
+                    range.setStart(text, arguments[0]);
+                    range.setEnd(text, arguments[0] + 1);
+                    const box = range.getBoundingClientRect();
+                    return [box.left + box.width / 2, box.top + box.height / 2];""",
+                                   line.index(clicked))
+                for count in (1, 2):
+                    for kind in ("mousePressed", "mouseReleased"):
+                        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                            "type": kind, "x": x, "y": y, "button": "left",
+                            "clickCount": count})
+                self.assertEqual(self.script("return window.getSelection().toString()"),
+                                 selected)
+
     def test_keystroke_filter(self):
         # A full stop becomes the comma; letters and Ctrl+V type nothing.
         self.keys("6", "5", ".", "5", "x", "ы")
@@ -174,6 +199,42 @@ class PageTest(PageCase):
         self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "65,5")
         self.keys(Keys.BACKSPACE)
         self.assertEqual(self.script("return document.getElementById('LabeledEdit1').value"), "65,")
+
+    def value(self, field=1):
+        return self.script("return document.getElementById(arguments[0]).value",
+                           f"LabeledEdit{field}")
+
+    def test_an_on_screen_keyboard_is_filtered_like_keys(self):
+        # Text inserted with no key events, at once or composed, then the keyboard's Enter.
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "6a5"})
+        self.assertEqual(self.value(), "65")
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
+            "text": "\r"})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        self.assertEqual(self.active(), "LabeledEdit2")
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "4.6"})
+        self.assertEqual(self.value(2), "4,6")
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": "1.ж", "selectionStart": 3, "selectionEnd": 3})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1.ж"})
+        self.assertEqual(self.value(2), "4,61,")
+        fields = self.script("return Array.from(document.querySelectorAll('input'), f => "
+                             "[f.inputMode, f.getAttribute('autocapitalize'), "
+                             "f.getAttribute('autocorrect'), f.spellcheck, f.enterKeyHint])")
+        self.assertEqual(fields, [["decimal", "off", "off", False, "next"]] * 8)
+
+    def test_a_pasted_nul_makes_the_field_unreadable(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText('65\\u00000').then(arguments[0])")
+        self.chord(Keys.SHIFT, Keys.INSERT)
+        self.assertEqual(self.value(), "65\x000")
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.close_box(), FIELD_ERROR)
+        self.assertEqual(self.active(), "LabeledEdit1")
 
     def test_chain_of_boxes_back_to_the_first_field_at_fault(self):
         # Entering field 4 with fields 1 to 3 empty: one box for each field on the way back.
@@ -321,7 +382,7 @@ class EarlyKeysTest(PageCase):
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": cls.HOLD})
 
     def setUp(self):
-        self.driver.get("file://" + os.path.abspath(PAGE))
+        self.driver.get("file://" + os.path.abspath(self.PAGE))
 
     def test_keys_typed_before_the_start_are_handled_in_order(self):
         WebDriverWait(self.driver, chromium.COMMAND_TIMEOUT).until(

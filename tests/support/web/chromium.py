@@ -24,7 +24,7 @@ def program(variable, name):
     return found
 
 
-def options(profile, language):
+def options(profile, language, settings=None):
     chosen = webdriver.ChromeOptions()
     chosen.binary_location = program("TAMREL_CHROMIUM", "chromium")
     for flag in ("--headless=new", "--disable-gpu", "--no-first-run",
@@ -36,19 +36,20 @@ def options(profile, language):
     # The sandbox needs an unprivileged user; only root goes without it.
     if os.geteuid() == 0:
         chosen.add_argument("--no-sandbox")
-    chosen.add_experimental_option("prefs", {"intl.accept_languages": language})
+    chosen.add_experimental_option("prefs", {"intl.accept_languages": language, **(settings or {})})
     chosen.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return chosen
 
 
 @contextlib.contextmanager
-def browser(language="ru-RU"):
-    """A fresh headless Chromium whose page may reach no network."""
+def browser(language="ru-RU", settings=None):
+    """A fresh headless Chromium whose page may reach no network, with the user's `settings`
+    (preferences by their names) if given."""
     profile = tempfile.mkdtemp(prefix="tamrel-chromium-")
     driver = None
     try:
         service = Service(program("TAMREL_CHROMEDRIVER", "chromedriver"))
-        driver = webdriver.Chrome(service=service, options=options(profile, language))
+        driver = webdriver.Chrome(service=service, options=options(profile, language, settings))
         driver.set_page_load_timeout(COMMAND_TIMEOUT)
         driver.set_script_timeout(COMMAND_TIMEOUT)
         driver.execute_cdp_cmd("Network.enable", {})

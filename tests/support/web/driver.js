@@ -124,9 +124,9 @@ var TamrelDriverLibrary = {
   },
   tamrel_driver_window_shown__deps: ['$TamrelDom'],
 
-  tamrel_driver_selected: function(control) {
+  tamrel_driver_selected: function(control, length) {
     var field = TamrelDom.elements[control];
-    return TamrelDom.copy(field.value.slice(field.selectionStart, field.selectionEnd));
+    return TamrelDom.copy(field.value.slice(field.selectionStart, field.selectionEnd), length);
   },
   tamrel_driver_selected__deps: ['$TamrelDom'],
 

@@ -17,7 +17,8 @@ char* tamrel_driver_read_clipboard();
 int tamrel_driver_colour(int control);
 int tamrel_driver_has_focus(int control);
 int tamrel_driver_window_shown(int form);
-char* tamrel_driver_selected(int control);
+// The selection's length in bytes goes to `length`: it may hold a NUL.
+char* tamrel_driver_selected(int control, std::size_t* length);
 void tamrel_driver_flash_box();
 void tamrel_driver_done(int code);
 }

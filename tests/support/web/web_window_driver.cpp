@@ -62,7 +62,9 @@ public:
     bool windowShown() const override { return tamrel_driver_window_shown(window_) != 0; }
 
     std::string selectedText(const TLabeledEdit& field) const override {
-        return pageString(tamrel_driver_selected(elementOf(field)));
+        std::size_t length = 0;
+        char* text = tamrel_driver_selected(elementOf(field), &length);
+        return pageString(text, length);
     }
 
     void setClipboard(std::string_view utf8) override {

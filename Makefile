@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 CORE_TARGETS = core-portable core-aarch64 core-long-double-64 core-mingw
 
 .PHONY: deps test-deps configure build test run package clean sanitize fuzz windows web \
-	web-test fake core-targets $(CORE_TARGETS)
+	web-test fake core-targets fresh-check $(CORE_TARGETS)
 
 deps:
 	./scripts/install-deps run
@@ -108,6 +108,12 @@ package:
 	./scripts/install-deps package
 	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" ./scripts/build-deb build/deb
 	cp build/deb/tamrel_*.deb build/
+
+# The README's two commands on a new Debian 12 root (scripts/fresh-check): a check of the set-up,
+# for root, apart from make test, which it runs.
+fresh-check:
+	./scripts/install-deps fresh-check
+	JOBS=$(JOBS) ./scripts/fresh-check
 
 clean:
 	rm -rf build build-*

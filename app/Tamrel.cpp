@@ -6,15 +6,28 @@
 
 #include "help_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// An answer that could not all be written (a full disk, a closed file) is a failure.
+int say(const CommandLineAnswer& answer) {
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.error.c_str(), stderr);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return answer.exitCode;
+    std::fprintf(stderr, "tamrel: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+} // namespace
 
 int ProgramMain(int argc, char* argv[]) {
     // --help and --version answer without a display.
-    if (const auto answer = answerCommandLine({argv + 1, argv + argc})) {
-        std::fputs(answer->out.c_str(), stdout);
-        std::fputs(answer->error.c_str(), stderr);
-        return answer->exitCode;
-    }
+    if (const auto answer = answerCommandLine({argv + 1, argv + argc}))
+        return say(*answer);
     TApplication application(argc, argv);
     Application->Initialize();
     Application->HelpFile = TAMREL_HELP_FILE;

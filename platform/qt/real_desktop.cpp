@@ -34,12 +34,13 @@ void RealDesktop::open(const std::string& bareName) {
 
 // Linux has no help viewer that takes a context number; the closest is to open the help
 // file itself with the desktop's viewer for it, which shows its beginning (context 0). The
-// program run from its build folder, before it is installed, finds the guide of its tree
-// beside itself. A help file that is in neither place is not handed to the viewer.
+// program run from its build folder finds the guide of its tree beside itself, and takes it
+// before an installed one, which belongs to another build. A help file that is in neither
+// place is not handed to the viewer.
 void RealDesktop::showHelp(const std::string& helpFile, int /*context*/) {
     const QFileInfo installed(toQString(helpFile));
     const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()), installed.fileName());
-    for (const QFileInfo& file : {installed, beside}) {
+    for (const QFileInfo& file : {beside, installed}) {
         if (file.isFile()) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
             return;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the program with no display at all: --help and --version answer on standard output
-# and exit 0, an unknown option gets one line on standard error and exit 2. Qt's own options
+# and exit 0 (1, with one line on standard error, when that cannot be written), an unknown
+# option gets one line on standard error and exit 2. Qt's own options
 # reach Qt: a -platform that does not exist is what Qt then reports.
 # Usage: command_line.sh PROGRAM VERSION
 set -eu
@@ -30,6 +31,15 @@ grep -q '^Использование: tamrel' "$work/out" || fail "--help printe
 grep -q '^Usage: tamrel' "$work/out" || fail "--help printed no English usage"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr: $(cat "$work/err")"
 
+# An answer that cannot be written is a failure, said in one line.
+for option in --help --version; do
+    status=0
+    timeout 20 "$program" "$option" >/dev/full 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$option into a full device exited $status, expected 1"
+    [ "$(cat "$work/err")" = "tamrel: cannot write to standard output: No space left on device" ] ||
+        fail "$option into a full device wrote: $(cat "$work/err")"
+done
+
 run --no-such-option
 [ "$status" -eq 2 ] || fail "an unknown option exited $status, expected 2"
 [ ! -s "$work/out" ] || fail "an unknown option wrote to stdout: $(cat "$work/out")"
@@ -44,4 +54,5 @@ DISPLAY=:987 timeout 20 "$program" -platform no-such-platform >"$work/out" 2>"$w
 grep -q '"no-such-platform"' "$work/err" ||
     fail "-platform did not reach Qt: $(cat "$work/err")"
 
-pass_unless_failed "--help, --version and an unknown option answer without a display; -platform reaches Qt"
+pass_unless_failed "--help, --version and an unknown option answer without a display," \
+    "a failed write fails; -platform reaches Qt"

@@ -103,8 +103,9 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation
     echo "$depends" | grep -q "\\b$package\\b" || fail "Depends lacks $package: $depends"
 done
 recommends=$(field Recommends)
-# Only the fields' context menus need Qt's translations.
-for package in libcanberra0 sound-theme-freedesktop qt6-translations-l10n; do
+# Not needed to compute the index: the error sound, F1's opener of the guide (xdg-open) and
+# the fields' context menus in Russian (Qt's translations).
+for package in libcanberra0 sound-theme-freedesktop xdg-utils qt6-translations-l10n; do
     echo "$recommends" | grep -q "\\b$package\\b" || fail "Recommends lacks $package: $recommends"
 done
 

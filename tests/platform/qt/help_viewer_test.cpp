@@ -38,6 +38,22 @@ class HelpViewer : public testing::Test {
 protected:
     void showHelp(const QString& helpFile) { desktop.showHelp(helpFile.toStdString(), 0); }
 
+    // The guide the build puts beside the program (here the test program), and where the
+    // installed one of the same name would be.
+    QString guideBesideTheProgram() {
+        beside = QDir(QCoreApplication::applicationDirPath()).filePath(guideName);
+        createFile(beside);
+        return beside;
+    }
+    QString installedGuide() const { return folder.filePath(guideName); }
+    void TearDown() override {
+        if (!beside.isEmpty())
+            QFile::remove(beside);
+    }
+
+    const QString guideName =
+        QStringLiteral("guide-beside-the-program-%1.html").arg(QCoreApplication::applicationPid());
+    QString beside;
     QTemporaryDir folder;
     FileOpener opener;
     RealDesktop desktop;
@@ -52,13 +68,17 @@ TEST_F(HelpViewer, OpensTheInstalledHelpFile) {
 
 // The program in its build folder, where the guide of its tree lies beside it.
 TEST_F(HelpViewer, WhereTheInstalledOneIsMissingOpensTheOneBesideTheProgram) {
-    const QString name =
-        QStringLiteral("guide-beside-the-program-%1.html").arg(QCoreApplication::applicationPid());
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    createFile(beside);
-    showHelp(folder.filePath(name));
-    QFile::remove(beside);
-    EXPECT_EQ(opener.opened, QStringList{beside});
+    const QString own = guideBesideTheProgram();
+    showHelp(installedGuide());
+    EXPECT_EQ(opener.opened, QStringList{own});
+}
+
+// Once the package is installed too, the build's program still shows its own build's guide.
+TEST_F(HelpViewer, OpensTheOneBesideTheProgramBeforeTheInstalledOne) {
+    const QString own = guideBesideTheProgram();
+    createFile(installedGuide());
+    showHelp(installedGuide());
+    EXPECT_EQ(opener.opened, QStringList{own});
 }
 
 TEST_F(HelpViewer, WhereThereIsNoneHandsTheOpenerNothing) {

@@ -1,5 +1,6 @@
 #include "platform/controls/label.h"
 
+#include "platform/rules/copy_menu_words.h"
 #include "platform/seam/backend.h"
 
 TLabel::TLabel(TControl* parent)
@@ -27,4 +28,8 @@ void TLabel::SetFontColor(TColor color) {
 
 void TLabel::SetWordWrap(bool wrap) {
     peer().wrapWords(wrap);
+}
+
+void TLabel::SetSelectableByMouse(bool selectable) {
+    peer().selectableByMouse(selectable, resultTextCopyMenu);
 }

@@ -17,10 +17,10 @@ public:
     void SetFontColor(TColor color);
     void SetWordWrap(bool wrap);
     void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
-    // Lets the mouse select the text and a context menu copy it where the toolkit can; the
-    // label still takes no keyboard focus, so neither the tab order nor the form's active
-    // control changes.
-    void SetSelectableByMouse(bool selectable) { peer().selectableByMouse(selectable); }
+    // Makes it a result text (LabelPeer::selectableByMouse): the mouse selects it, its menu
+    // copies it in the layer's words, screen readers hear its changes. It still takes no
+    // keyboard focus, so neither the tab order nor the form's active control changes.
+    void SetSelectableByMouse(bool selectable);
 
     LabelPeer& peer() const { return static_cast<LabelPeer&>(TControl::peer()); }
 

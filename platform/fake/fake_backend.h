@@ -245,7 +245,13 @@ public:
     std::string utf8Text() const override { return text; }
     void setUtf8Text(std::string_view utf8) override { text = utf8; }
     void wrapWords(bool) override {}
-    void selectableByMouse(bool) override {}
+    void selectableByMouse(bool selectable, const CopyMenuWords& words) override {
+        if (selectable)
+            copyMenu = {std::string(words.copy), std::string(words.selectAll)};
+    }
+
+    // A result text's context menu, in its words; empty for another label.
+    std::vector<std::string> copyMenu;
 };
 
 FakeEdit* fakeEdit(const TControl& control);

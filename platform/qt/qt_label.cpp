@@ -24,8 +24,9 @@ void QtLabel::setUtf8Text(std::string_view text) {
     resultTextChanged(*this, text);
 }
 
-void QtLabel::selectableByMouse(bool selectable) {
+void QtLabel::selectableByMouse(bool selectable, const CopyMenuWords& words) {
     selectable_ = selectable;
+    copyMenuWords_ = words;
     if (selectable)
         addResultText(*this, utf8Text());
     else
@@ -49,7 +50,7 @@ void QtLabel::contextMenuEvent(QContextMenuEvent* event) {
         QLabel::contextMenuEvent(event);
         return;
     }
-    openTextCopyMenu(*this, event->globalPos());
+    openTextCopyMenu(*this, event->globalPos(), copyMenuWords_);
     event->accept();
 }
 

@@ -12,7 +12,7 @@ public:
     void setUtf8Text(std::string_view text) override;
     void wrapWords(bool wrap) override { setWordWrap(wrap); }
     // A result text, which screen readers are told of (spoken_results.h).
-    void selectableByMouse(bool selectable) override;
+    void selectableByMouse(bool selectable, const CopyMenuWords& words) override;
 
 protected:
     // Qt's text machinery for selecting is made when the mouse first comes over the label,
@@ -24,4 +24,5 @@ protected:
 
 private:
     bool selectable_ = false;
+    CopyMenuWords copyMenuWords_;
 };

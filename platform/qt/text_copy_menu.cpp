@@ -1,21 +1,22 @@
 #include "platform/qt/text_copy_menu.h"
 
+#include "platform/qt/qt_conversions.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
-void openTextCopyMenu(QLabel& label, const QPoint& globalPosition) {
+void openTextCopyMenu(QLabel& label, const QPoint& globalPosition, const CopyMenuWords& words) {
     auto* menu = new QMenu(&label);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own wording for these actions, so that its translations name them.
-    QAction* copy =
-        menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), &label,
-                        [&label] { QApplication::clipboard()->setText(label.selectedText()); });
+    QAction* copy = menu->addAction(toQString(words.copy), &label, [&label] {
+        QApplication::clipboard()->setText(label.selectedText());
+    });
     copy->setEnabled(label.hasSelectedText());
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), &label,
+    menu->addAction(toQString(words.selectAll), &label,
                     [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
     menu->popup(globalPosition);
 }

@@ -43,12 +43,29 @@ public:
     virtual void setBevels(TBevelCut outer, TBevelCut inner) = 0;
 };
 
+// The words of a result text's context menu, in the window's language (the layer's,
+// platform/rules/copy_menu_words.h); they live as long as the program.
+struct CopyMenuWords {
+    // Copies what is selected.
+    std::string_view copy;
+    std::string_view selectAll;
+};
+
 class LabelPeer : public ControlPeer {
 public:
     virtual std::string utf8Text() const = 0;
     virtual void setUtf8Text(std::string_view text) = 0;
     virtual void wrapWords(bool wrap) = 0;
-    virtual void selectableByMouse(bool selectable) = 0;
+    // Made selectable, the label is a result text. Its duties, besides never taking the
+    // keyboard focus:
+    // - the mouse selects its text, a double-click a number whole with its decimals
+    //   (wordAt());
+    // - its context menu offers `words.copy` and `words.selectAll`, in these very words;
+    // - each change of its text is announced to screen readers, whether or not the focus
+    //   moves (through the control the focus is on, ResultNews, or a live region).
+    // A toolkit that does some of this itself for selected text, as a browser does, keeps its
+    // own way, and its header says so.
+    virtual void selectableByMouse(bool selectable, const CopyMenuWords& words) = 0;
 };
 
 class EditPeer : public ControlPeer {

@@ -48,7 +48,7 @@ void WebLabel::wrapWords(bool wrap) {
     tamrel_dom_wrap(handle_, wrap);
 }
 
-void WebLabel::selectableByMouse(bool selectable) {
+void WebLabel::selectableByMouse(bool selectable, const CopyMenuWords&) {
     tamrel_dom_selectable(handle_, selectable);
 }
 

@@ -21,7 +21,9 @@ public:
     std::string utf8Text() const override;
     void setUtf8Text(std::string_view text) override;
     void wrapWords(bool wrap) override;
-    void selectableByMouse(bool selectable) override;
+    // The browser's own menu copies selected text, in the browser's language; `words` are not
+    // drawn.
+    void selectableByMouse(bool selectable, const CopyMenuWords& words) override;
 };
 
 class WebEdit final : public DomFocusable<EditPeer> {

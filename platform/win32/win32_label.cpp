@@ -50,12 +50,13 @@ void Win32Label::wrapWords(bool wrap) {
 }
 
 // A static control's text has no selection of its own: the label keeps one (a double-clicked
-// word or number, or all of it from "Выделить всё"), marks it and copies it from its menu (the
+// word or number, or all of it from "select all"), marks it and copies it from its menu (the
 // whole text where there is none).
-void Win32Label::selectableByMouse(bool selectable) {
+void Win32Label::selectableByMouse(bool selectable, const CopyMenuWords& words) {
     if (!selectable || resultText_)
         return;
     resultText_ = true;
+    copyMenuWords_ = words;
     addResultText(this, text());
     // SS_NOTIFY: the mouse's messages come to the control instead of passing to its parent.
     setStyle(style() | SS_NOTIFY);
@@ -121,12 +122,11 @@ LRESULT Win32Label::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return original(message, wParam, lParam);
 }
 
-// The same choices as the result texts' menu elsewhere.
 void Win32Label::openCopyMenu(POINT screenPoint) {
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, copyCommand, widen("&Копировать").c_str());
+    AppendMenuW(menu, MF_STRING, copyCommand, widen(copyMenuWords_.copy).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, selectAllCommand, widen("Выделить всё").c_str());
+    AppendMenuW(menu, MF_STRING, selectAllCommand, widen(copyMenuWords_.selectAll).c_str());
     const auto chosen =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                          screenPoint.x, screenPoint.y, 0, hwnd_, nullptr));

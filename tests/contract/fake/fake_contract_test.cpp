@@ -4,6 +4,7 @@
 #include "platform/fake/fake_backend.h"
 
 #include "platform/controls/application.h"
+#include "platform/controls/label.h"
 #include "platform/desktop/shell.h"
 #include "platform/rules/decimal_separator.h"
 
@@ -108,6 +109,16 @@ TEST_F(Lookup, OpensADocumentFromTheCurrentFolderFirst) {
     put("/home/user/notes.txt");
     EXPECT_TRUE(ShellFinds("notes.txt"));
     EXPECT_FALSE(ShellFinds("../notes.txt"));
+}
+
+// A result text's context menu says what the layer gives every backend; another label has
+// none.
+TEST_F(Contract, AResultTextsMenuIsInTheLayersWords) {
+    auto* result = new TLabel(form->ClientArea());
+    auto* plain = new TLabel(form->ClientArea());
+    result->SetSelectableByMouse(true);
+    EXPECT_EQ(fakeLabel(*result).copyMenu, (Strings{"&Копировать", "Выделить всё"}));
+    EXPECT_EQ(fakeLabel(*plain).copyMenu, Strings{});
 }
 
 // The event loop runs what arrives until the main form closes. The application is the test

@@ -6,9 +6,7 @@
 
 #include "help_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -18,7 +16,9 @@ int say(const CommandLineAnswer& answer) {
     std::fputs(answer.error.c_str(), stderr);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return answer.exitCode;
-    std::fprintf(stderr, "tamrel: cannot write to standard output: %s\n", std::strerror(errno));
+    // No printf and no strerror: their formatting and tables would add kilobytes to the page,
+    // which runs this code too.
+    std::fputs("tamrel: cannot write to standard output\n", stderr);
     return 1;
 }
 

@@ -36,7 +36,7 @@ for option in --help --version; do
     status=0
     timeout 20 "$program" "$option" >/dev/full 2>"$work/err" || status=$?
     [ "$status" -eq 1 ] || fail "$option into a full device exited $status, expected 1"
-    [ "$(cat "$work/err")" = "tamrel: cannot write to standard output: No space left on device" ] ||
+    [ "$(cat "$work/err")" = "tamrel: cannot write to standard output" ] ||
         fail "$option into a full device wrote: $(cat "$work/err")"
 done
 

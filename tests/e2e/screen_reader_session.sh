@@ -104,29 +104,26 @@ type_leukogram() {
     done
 }
 
+# Enter, then every TEXT among what Orca says after it.
+enter_and_hear() {
+    before=$(said_so_far)
+    xdotool key Return
+    expect_heard "$before" "$@"
+}
+
 type_leukogram 65 4 1 0 0 6 22 2
-before=$(said_so_far)
-xdotool key Return
-expect_heard "$before" 'очистить' 'Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.'
+enter_and_hear 'очистить' 'Индекс Каль-Калифа равен  0,9 при норме 0,3-1,5 усл.ед.'
 
 # "очистить" empties the fields and takes the focus back to the first.
-before=$(said_so_far)
-xdotool key Return
-expect_heard "$before" "$caption_1"
+enter_and_hear "$caption_1"
 type_leukogram 40 30 8 4 2 2 12 2
-before=$(said_so_far)
-xdotool key Return
-expect_heard "$before" 'очистить' \
+enter_and_hear 'очистить' \
     'Индекс Каль-Калифа равен 10,0 АХТУНГ ! ВЫРАЖЕННАЯ ИНТОКСИКАЦИЯ!!!'
 
 # A leukogram summing to 101: the sum warning comes with the index.
-before=$(said_so_far)
-xdotool key Return
-expect_heard "$before" "$caption_1"
+enter_and_hear "$caption_1"
 type_leukogram 65 4 1 0 0 6 22 3
-before=$(said_so_far)
-xdotool key Return
-expect_heard "$before" 'очистить' \
+enter_and_hear 'очистить' \
     'сумма процентов не может быть равна 101 ! проверьте правильность введенных данных!'
 
 echo "PASS: Orca named every field as it was entered, and said the hint, the index line, the" \

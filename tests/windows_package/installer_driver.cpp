@@ -279,31 +279,39 @@ void enterLeukogram(HWND form, const Leukogram& leukogram) {
                     controlText(form, firstFieldId + field));
 }
 
-// The installed program started, and its window once shown; nothing when it did not start.
+// A program started, and its first shown window of the class asked for (nullptr when none
+// appeared within a minute); nothing, reported, when it did not start.
 struct RunningProgram {
     HANDLE process;
-    HWND form; // nullptr when no window appeared, which is reported
+    HWND window;
 };
 
-std::optional<RunningProgram> startInstalledProgram(const std::wstring& folder) {
+std::optional<RunningProgram> startWithWindow(const std::wstring& program,
+                                              const wchar_t* windowClass) {
     std::wstring failure;
-    const auto process = startProgram(L"\"" + folder + L"\\tamrel.exe\"", failure);
+    const auto process = startProgram(L"\"" + program + L"\"", failure);
     if (!process) {
         report(failure);
         return std::nullopt;
     }
     CloseHandle(process->hThread);
-    HWND form = findShownWindow(process->dwProcessId, L"TForm1", 60s);
-    if (!form)
+    return RunningProgram{process->hProcess,
+                          findShownWindow(process->dwProcessId, windowClass, 60s)};
+}
+
+// The installed program started, and its window once shown (a missing one is reported).
+std::optional<RunningProgram> startInstalledProgram(const std::wstring& folder) {
+    auto program = startWithWindow(folder + L"\\tamrel.exe", L"TForm1");
+    if (program && !program->window)
         report(L"no window of class TForm1 appeared");
-    return RunningProgram{process->hProcess, form};
+    return program;
 }
 
 void runSession(const std::wstring& folder) {
     const auto program = startInstalledProgram(folder);
     if (!program)
         return;
-    if (HWND form = program->form) {
+    if (HWND form = program->window) {
         expectEqual(L"window caption", caption, windowText(form));
         SetForegroundWindow(form);
         if (!waitFor([&] { return GetForegroundWindow() == form; }, 10s))
@@ -348,8 +356,8 @@ void checkBlocked(const std::wstring& folder, const std::wstring& setup) {
     expectRefused(L"\"" + folder + L"\\uninstall.exe\" /S _?=" + folder, program->process);
     if (!fileExists(folder + L"\\tamrel.exe") || !fileExists(folder + L"\\uninstall.exe"))
         report(L"files of the running program's folder were removed");
-    if (program->form)
-        PostMessageW(program->form, WM_CLOSE, 0, 0);
+    if (program->window)
+        PostMessageW(program->window, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(program->process, 30000) != WAIT_OBJECT_0) {
         report(L"the program did not close");
         TerminateProcess(program->process, 1);
@@ -390,14 +398,10 @@ void expectFinishPageShownInFull(HWND page) {
 // the default button of each page pressed, the install's page left to move on by itself,
 // and the finish page, which offers to start the program, ticked; "Готово" starts it.
 void clickThroughSetup(const std::wstring& setup) {
-    std::wstring failure;
-    const auto process = startProgram(L"\"" + setup + L"\"", failure);
-    if (!process) {
-        report(failure);
+    const auto run = startWithWindow(setup, L"#32770");
+    if (!run)
         return;
-    }
-    CloseHandle(process->hThread);
-    HWND wizard = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND wizard = run->window;
     HWND next = wizard ? findControl(wizard, IDOK) : nullptr;
     if (!next) {
         report(L"no setup window with a default button appeared");
@@ -416,7 +420,7 @@ void clickThroughSetup(const std::wstring& setup) {
         // One look at the setup, which presses the default button of a page that has settled;
         // true once the finish page's is pressed, or the setup has ended.
         const auto lookOnce = [&] {
-            if (WaitForSingleObject(process->hProcess, 0) == WAIT_OBJECT_0) {
+            if (WaitForSingleObject(run->process, 0) == WAIT_OBJECT_0) {
                 ended = true;
                 return true;
             }
@@ -450,11 +454,11 @@ void clickThroughSetup(const std::wstring& setup) {
             report(L"the setup did not reach its finish page; it was waiting for " + waitingFor +
                    (ended ? L", but the setup ended" : L""));
     }
-    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(run->process, 60000) != WAIT_OBJECT_0) {
         report(L"the setup did not end");
-        TerminateProcess(process->hProcess, 1);
+        TerminateProcess(run->process, 1);
     }
-    CloseHandle(process->hProcess);
+    CloseHandle(run->process);
 
     HWND form = nullptr;
     if (!waitFor([&] { return (form = FindWindowW(L"TForm1", nullptr)) != nullptr; }, 60s)) {
@@ -469,15 +473,11 @@ void clickThroughSetup(const std::wstring& setup) {
 
 void checkRefusedWithMessage(const std::wstring& setup, const std::wstring& exitCode,
                              const std::vector<std::wstring>& texts) {
-    std::wstring failure;
-    const auto process = startProgram(L"\"" + setup + L"\"", failure);
-    if (!process) {
-        report(failure);
+    const auto run = startWithWindow(setup, L"#32770");
+    if (!run)
         return;
-    }
-    CloseHandle(process->hThread);
     // A message box's text is its static of ID 0xFFFF.
-    HWND box = findShownWindow(process->dwProcessId, L"#32770", 60s);
+    HWND box = run->window;
     HWND message = box ? GetDlgItem(box, 0xFFFF) : nullptr;
     if (!message) {
         report(L"the setup showed no message");
@@ -489,13 +489,13 @@ void checkRefusedWithMessage(const std::wstring& setup, const std::wstring& exit
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
     DWORD code = 0;
-    if (WaitForSingleObject(process->hProcess, 60000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(run->process, 60000) != WAIT_OBJECT_0) {
         report(L"the setup did not end after its message");
-        TerminateProcess(process->hProcess, 1);
-    } else if (GetExitCodeProcess(process->hProcess, &code)) {
+        TerminateProcess(run->process, 1);
+    } else if (GetExitCodeProcess(run->process, &code)) {
         expectEqual(L"the setup's exit code after its message", exitCode, std::to_wstring(code));
     }
-    CloseHandle(process->hProcess);
+    CloseHandle(run->process);
 }
 
 // The command line of the arguments given, each quoted when it holds a space.

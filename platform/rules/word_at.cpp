@@ -1,8 +1,14 @@
 #include "platform/rules/word_at.h"
 
+#include <optional>
+
 namespace {
 bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
+}
+
+bool isDigitAt(std::u16string_view text, std::size_t i) {
+    return i < text.size() && isDigit(text[i]);
 }
 
 bool isSeparator(char16_t c) {
@@ -28,7 +34,6 @@ bool isWordCharacter(char16_t c) {
 // The number that the digit at `at` belongs to: digits, one separator between digits, and an
 // exponent (a sign allowed) between a digit and digits.
 TextSpan numberAround(std::u16string_view text, std::size_t at) {
-    const auto digitAt = [&](std::size_t i) { return i < text.size() && isDigit(text[i]); };
     std::size_t start = at;
     while (start > 0 && isDigit(text[start - 1]))
         --start;
@@ -39,20 +44,20 @@ TextSpan numberAround(std::u16string_view text, std::size_t at) {
             --start;
     }
     std::size_t end = at;
-    while (digitAt(end))
+    while (isDigitAt(text, end))
         ++end;
     bool separated =
         text.substr(start, end - start).find_first_of(u",.") != std::u16string_view::npos;
-    if (!separated && end < text.size() && isSeparator(text[end]) && digitAt(end + 1)) {
+    if (!separated && end < text.size() && isSeparator(text[end]) && isDigitAt(text, end + 1)) {
         end += 1;
-        while (digitAt(end))
+        while (isDigitAt(text, end))
             ++end;
     }
     if (end < text.size() && isExponent(text[end])) {
         const std::size_t digits = end + 1 + (end + 1 < text.size() && isSign(text[end + 1]));
-        if (digitAt(digits)) {
+        if (isDigitAt(text, digits)) {
             end = digits;
-            while (digitAt(end))
+            while (isDigitAt(text, end))
                 ++end;
         }
     }
@@ -61,9 +66,7 @@ TextSpan numberAround(std::u16string_view text, std::size_t at) {
 
 // The digit of a number that the character at `at` is part of, if it is one: a digit, a
 // separator between digits, or an exponent's letter or sign.
-std::size_t digitOfNumber(std::u16string_view text, std::size_t at, bool& found) {
-    const auto digitAt = [&](std::size_t i) { return i < text.size() && isDigit(text[i]); };
-    found = true;
+std::optional<std::size_t> digitOfNumber(std::u16string_view text, std::size_t at) {
     if (isDigit(text[at])) {
         // A digit of an exponent belongs to the number before it.
         std::size_t first = at;
@@ -75,16 +78,16 @@ std::size_t digitOfNumber(std::u16string_view text, std::size_t at, bool& found)
             return first - 2;
         return at;
     }
-    if (isSeparator(text[at]) && at > 0 && isDigit(text[at - 1]) && digitAt(at + 1))
+    if (isSeparator(text[at]) && at > 0 && isDigit(text[at - 1]) && isDigitAt(text, at + 1))
         return at - 1;
     if (isExponent(text[at]) && at > 0 && isDigit(text[at - 1]) &&
-        (digitAt(at + 1) || (at + 1 < text.size() && isSign(text[at + 1]) && digitAt(at + 2))))
+        (isDigitAt(text, at + 1) ||
+         (at + 1 < text.size() && isSign(text[at + 1]) && isDigitAt(text, at + 2))))
         return at - 1;
     if (isSign(text[at]) && at > 1 && isExponent(text[at - 1]) && isDigit(text[at - 2]) &&
-        digitAt(at + 1))
+        isDigitAt(text, at + 1))
         return at - 2;
-    found = false;
-    return at;
+    return std::nullopt;
 }
 } // namespace
 
@@ -93,10 +96,8 @@ TextSpan wordAt(std::u16string_view text, std::size_t at) {
         return {};
     if (at >= text.size())
         at = text.size() - 1;
-    bool inNumber = false;
-    const std::size_t digit = digitOfNumber(text, at, inNumber);
-    if (inNumber) {
-        const TextSpan number = numberAround(text, digit);
+    if (const auto digit = digitOfNumber(text, at)) {
+        const TextSpan number = numberAround(text, *digit);
         // A letter run around it makes it part of a word ("E3" alone, "x2").
         const bool letterBefore = number.start > 0 && isWordCharacter(text[number.start - 1]);
         const std::size_t end = number.start + number.length;

@@ -38,8 +38,6 @@ void forgetResultText(const void* label) {
 }
 
 void resultTextChanged(const void* label, std::string_view text) {
-    if (!news().has(label))
-        return;
     news().changed(label, text);
 }
 
